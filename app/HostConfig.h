@@ -1,0 +1,70 @@
+#ifndef PELGATH_HOSTCONFIG_H
+#define PELGATH_HOSTCONFIG_H
+
+#include <wx/config.h>
+#include <wx/string.h>
+
+class HelpViewer;
+
+// The kinds of folder that GetPath and SetPath know.  The values are those the
+// host program uses; kinds 2 to 5 are stored under "Directories/<name>".
+enum HostDir
+{
+    HostDirNone = 0,
+    Program = 1,
+    DataPath = 2,
+    Report = 3,
+    Charts = 4,
+    Catalog = 5,
+    Work = 6,
+    System = 7,
+    OS = 8
+};
+
+// One slot of the working copy of the built-in text table.
+struct TextEntry
+{
+    int number;
+    char text[1024];
+};
+
+// The host program's configuration store, under the vendor "Morvel".  On
+// Windows wxConfig is the registry (current user, local machine as fallback);
+// elsewhere it is the user's file ~/.<app> with the machine-wide file as
+// fallback.  Tests pass their own file names.
+class HostConfig : public wxConfig
+{
+public:
+    explicit HostConfig(const wxString& appName,
+                        const wxString& localFile = wxString(),
+                        const wxString& globalFile = wxString());
+    ~HostConfig() override;
+
+    wxString Read(const wxString& key, const wxString& defaultValue) const;
+    void Write(const wxString& key, const wxString& value);
+
+    wxString GetPath(const wxString& name, int kind) const;
+    void SetPath(const wxString& value, int kind);
+
+    int ReloadTexts();
+    wxString GetText(int number);
+    // Start-up puts the translated help file name into the built-in table.
+    static void SetBuiltinText(int number, const wxString& text);
+
+    // Opens the help file named by text 102 (or the host's own) at a topic.
+    void ShowHelp(const wxString& topic);
+    void SetHelpViewer(HelpViewer* viewer) { helpViewer = viewer; }
+
+private:
+    TextEntry* texts;
+    wxString programFolder;
+    HelpViewer* helpViewer;
+};
+
+// The one configuration object, created first thing at start-up and never deleted.
+extern HostConfig* hostConfig;
+
+// Code of the observer being imported; names that observer's files.
+extern wxString currentObserver;
+
+#endif

@@ -1,0 +1,22 @@
+#include "import/ByteText.h"
+
+wxString FromBytes(std::string_view bytes)
+{
+    return wxString::From8BitData(bytes.data(), bytes.size());
+}
+
+std::string ToBytes(const wxString& text)
+{
+    for (const wxUniChar c : text)
+    {
+        // A name typed or listed with characters beyond one byte has no old
+        // code page form; its UTF-8 bytes are the closest faithful copy.
+        if (c.GetValue() > 0xFF)
+        {
+            const wxScopedCharBuffer utf8 = text.utf8_str();
+            return std::string(utf8.data(), utf8.length());
+        }
+    }
+    const wxScopedCharBuffer bytes = text.To8BitData();
+    return std::string(bytes.data(), bytes.length());
+}

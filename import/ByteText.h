@@ -1,0 +1,15 @@
+#ifndef PELGATH_BYTETEXT_H
+#define PELGATH_BYTETEXT_H
+
+#include <wx/string.h>
+
+#include <string>
+#include <string_view>
+
+// Source texts are bytes in the observer's old code page.  Where such bytes
+// must travel as a wxString (an observer code that names a file or a key) they
+// map one byte to one character, so no byte is changed or lost on the way back.
+wxString FromBytes(std::string_view bytes);
+std::string ToBytes(const wxString& text);
+
+#endif

@@ -1,0 +1,24 @@
+#ifndef PELGATH_IMPORTREPORTER_H
+#define PELGATH_IMPORTREPORTER_H
+
+#include <wx/string.h>
+
+// How an import run tells the user what happens.  The import page shows these
+// in its status text and in message boxes; tests record them.  Every text
+// arrives already translated.
+class ImportReporter
+{
+public:
+    virtual ~ImportReporter() = default;
+
+    // "Import is in progress...", "Import was finished."
+    virtual void SetStatus(const wxString& text) = 0;
+    // An error that ends the run (question-mark icon, the page as parent).
+    virtual void ReportError(const wxString& message, const wxString& caption) = 0;
+    // A rejected observation; the run goes on (exclamation icon).
+    virtual void ReportRejected(const wxString& message, const wxString& caption) = 0;
+    // The final count (caption "Message", default style, no parent).
+    virtual void ReportCount(const wxString& message, const wxString& caption) = 0;
+};
+
+#endif

@@ -1,0 +1,34 @@
+#ifndef PELGATH_TEXTMODEREADER_H
+#define PELGATH_TEXTMODEREADER_H
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdio>
+
+// Reads a file as the Windows C runtime's text mode gives it: a CR LF pair
+// reads as one LF byte and a 0x1A byte ends the data.  The old DOS programs
+// wrote their dBase tables to be read that way.  Seek takes file offsets.
+class TextModeReader
+{
+public:
+    TextModeReader() = default;
+    ~TextModeReader();
+    TextModeReader(const TextModeReader&) = delete;
+    TextModeReader& operator=(const TextModeReader&) = delete;
+
+    bool Open(const wxString& path);
+    void Close();
+    bool IsOpen() const { return file != nullptr; }
+
+    bool Seek(long offset);
+    // Fills buffer with up to size bytes of data; fewer means the data ended.
+    std::size_t Read(void* buffer, std::size_t size);
+    long Length() const;
+
+private:
+    std::FILE* file = nullptr;
+    bool ended = false;
+};
+
+#endif

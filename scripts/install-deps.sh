@@ -1,0 +1,18 @@
+#!/bin/sh
+# Installs, as root, the Debian packages the build, the program and the tests
+# need, and only those that are missing.
+set -e
+packages="cmake make g++ clang libclang-rt-14-dev libwxgtk3.2-dev libgtest-dev
+          libchm-dev gettext fp-utils xvfb xauth"
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages:$missing. Run this script as root to install them." >&2
+    exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends $missing

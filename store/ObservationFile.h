@@ -1,0 +1,33 @@
+#ifndef PELGATH_OBSERVATIONFILE_H
+#define PELGATH_OBSERVATIONFILE_H
+
+#include "store/RecordFile.h"
+
+struct ObservationRecord;
+
+// The ".obs" file of the observer being imported (currentObserver), in the
+// host's data folder.  Files of the host's older format are brought up to
+// date in memory when opened.
+class ObservationFile : public RecordFile
+{
+public:
+    ObservationFile();
+    ~ObservationFile() override;
+
+    int Open();
+    // One more than the largest id in the table; kept as the table changes,
+    // so numbering a long import is not quadratic.
+    int NextId() const;
+    int Add(const ObservationRecord& record);
+
+    int Load() override;
+    int Close() override;
+
+private:
+    int largestId = 0;
+};
+
+// The one observation file of the program; saves itself at exit when modified.
+extern ObservationFile observationFile;
+
+#endif

@@ -1,0 +1,61 @@
+#ifndef PELGATH_RECORDFILE_H
+#define PELGATH_RECORDFILE_H
+
+#include <wx/string.h>
+
+#include <vector>
+
+// A file of fixed-size records held wholly in memory, with the optional
+// "/OBS:V2" header.  Results follow the host's convention: 0 success, -1 failure.
+class RecordFile
+{
+public:
+    RecordFile(int recordSize, int keyLength, bool binaryKey);
+    virtual ~RecordFile();
+
+    virtual int Load();
+    virtual int Close();
+    // Writes through a temporary file renamed over the old one, so a failure
+    // at any step leaves the old file as it was.
+    int Save();
+    // Frees the records without writing anything, for a table that must not
+    // reach the disk any more (after a failed load or save).
+    void Discard();
+
+    int Append(const void* record);
+    const unsigned char* Find(const void* key) const;
+    int Fetch(void* buffer) const;
+
+    const unsigned char* Record(int index) const;
+    int count() const { return recordCount; }
+    // Room in the table, growing by 16 records at a time as the host's own
+    // table does; the memory below grows geometrically.
+    int capacity() const { return recordCapacity; }
+    bool modified() const { return isModified; }
+
+    const wxString& path() const { return filePath; }
+    void SetPath(const wxString& path) { filePath = path; }
+    int version() const { return fileVersion; }
+    void SetVersion(int version) { fileVersion = version; }
+    int defaultVersion() const { return newFileVersion; }
+    void SetDefaultVersion(int version) { newFileVersion = version; }
+
+    int recordSize() const { return bytesPerRecord; }
+
+protected:
+    unsigned char* MutableRecord(int index);
+
+private:
+    const int bytesPerRecord;
+    const int keyLength;
+    const bool binaryKey;
+    wxString filePath;
+    int newFileVersion = 1;
+    int fileVersion = 1;
+    std::vector<unsigned char> records;
+    int recordCount = 0;
+    int recordCapacity = 0;
+    bool isModified = false;
+};
+
+#endif
