@@ -1,0 +1,43 @@
+#ifndef PELGATH_VALTESZSTARTABLE_H
+#define PELGATH_VALTESZSTARTABLE_H
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+// One 24-byte record of VALT_ESZ's star table "C_cszot.dbf"; fixed-width,
+// blank-padded texts with no terminator.
+struct ValtEszStarRecord
+{
+    static constexpr std::size_t size = 24;
+
+    const char* bytes;
+
+    std::string_view name() const { return std::string_view(bytes + 1, 8); }
+    std::string_view constellation() const { return std::string_view(bytes + 11, 3); }
+    std::string_view harvard() const { return std::string_view(bytes + 14, 8); }
+};
+
+// The data records of "C_cszot.dbf" as read from byte 162.
+class ValtEszStarTable
+{
+public:
+    ValtEszStarTable() = default;
+    explicit ValtEszStarTable(std::string data);
+
+    void Assign(std::string data);
+
+    // The first record whose designation equals the 8 given characters,
+    // compared as VALT_ESZ compares them (ending at a NUL in either text);
+    // false when there is none.
+    bool FindByDesignation(const char* harvard, ValtEszStarRecord& record) const;
+
+    const std::string& data() const { return tableData; }
+
+private:
+    std::string tableData;
+    // Designation up to its first NUL -> offset of its first record.
+    std::unordered_map<std::string, std::size_t> firstByDesignation;
+};
+
+#endif
