@@ -41,7 +41,11 @@ public:
     ~HostConfig() override;
 
     wxString Read(const wxString& key, const wxString& defaultValue) const;
-    void Write(const wxString& key, const wxString& value);
+    // Puts the value on disk at once; false when it could not be saved.
+    bool Write(const wxString& key, const wxString& value);
+    // True when the store's files held something it could not read; such a
+    // store is not rewritten.
+    bool ReadFault() const { return readFault; }
 
     wxString GetPath(const wxString& name, int kind) const;
     void SetPath(const wxString& value, int kind);
@@ -59,6 +63,7 @@ private:
     TextEntry* texts;
     wxString programFolder;
     HelpViewer* helpViewer;
+    bool readFault;
 };
 
 // The one configuration object, created first thing at start-up and never deleted.
