@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <vector>
 
 // Reads a file as the Windows C runtime's text mode gives it: a CR LF pair
 // reads as one LF byte and a 0x1A byte ends the data.  The old DOS programs
@@ -27,8 +28,15 @@ public:
     long Length() const;
 
 private:
+    bool Fill();
+
     std::FILE* file = nullptr;
     bool ended = false;
+    // Raw bytes read ahead, so that a CR at the end of one caller's buffer
+    // still sees the LF that follows it.
+    std::vector<char> raw;
+    std::size_t rawPos = 0;
+    std::size_t rawEnd = 0;
 };
 
 #endif

@@ -1,0 +1,100 @@
+#include "import/TextModeReader.h"
+
+#include <wx/wxcrt.h>
+
+#include <sys/stat.h>
+
+namespace
+{
+constexpr std::size_t readAhead = 64 * 1024;
+constexpr char endOfData = 0x1A;
+}
+
+TextModeReader::~TextModeReader()
+{
+    Close();
+}
+
+bool TextModeReader::Open(const wxString& path)
+{
+    Close();
+    file = wxFopen(path, "rb");
+    if (file == nullptr)
+        return false;
+    raw.resize(readAhead);
+    return true;
+}
+
+void TextModeReader::Close()
+{
+    if (file != nullptr)
+        std::fclose(file);
+    file = nullptr;
+    ended = false;
+    rawPos = rawEnd = 0;
+}
+
+bool TextModeReader::Seek(long offset)
+{
+    if (file == nullptr || offset < 0 || std::fseek(file, offset, SEEK_SET) != 0)
+        return false;
+    // As in the C runtime, a seek clears the end met at a 0x1A byte.
+    ended = false;
+    rawPos = rawEnd = 0;
+    return true;
+}
+
+bool TextModeReader::Fill()
+{
+    rawPos = 0;
+    rawEnd = std::fread(raw.data(), 1, raw.size(), file);
+    return rawEnd > 0;
+}
+
+std::size_t TextModeReader::Read(void* buffer, std::size_t size)
+{
+    char* out = static_cast<char*>(buffer);
+    std::size_t produced = 0;
+    if (file == nullptr)
+        return 0;
+    while (produced < size && !ended)
+    {
+        if (rawPos == rawEnd && !Fill())
+            break;
+        const char c = raw[rawPos++];
+        if (c == endOfData)
+        {
+            ended = true;
+            break;
+        }
+        if (c == '\r')
+        {
+            if (rawPos == rawEnd)
+                Fill();
+            if (rawPos < rawEnd && raw[rawPos] == '\n')
+            {
+                ++rawPos;
+                out[produced++] = '\n';
+                continue;
+            }
+        }
+        out[produced++] = c;
+    }
+    return produced;
+}
+
+long TextModeReader::Length() const
+{
+    if (file == nullptr)
+        return -1;
+#ifdef __WINDOWS__
+    struct _stat64 info;
+    if (_fstat64(_fileno(file), &info) != 0)
+        return -1;
+#else
+    struct stat info;
+    if (fstat(fileno(file), &info) != 0)
+        return -1;
+#endif
+    return static_cast<long>(info.st_size);
+}
