@@ -44,6 +44,8 @@ public:
 
 private:
     void RegisterObservers();
+    // The caption of the chosen format's messages.
+    wxString Caption() const;
 
     const ImportOptions& importOptions;
     ImportReporter& runReporter;

@@ -1,0 +1,16 @@
+#ifndef PELGATH_IMPORTLOG_H
+#define PELGATH_IMPORTLOG_H
+
+#include <wx/string.h>
+
+// "Pelgath.log" in the program folder: one line for every source file an
+// import has read, for whoever wants to know later what came from where.
+class ImportLog
+{
+public:
+    // Appends the line and closes the file again, so the line is on disk when
+    // this returns.  A log that cannot be written never disturbs the import.
+    static void Append(int formatIndex, const wxString& observer, const wxString& sourcePath);
+};
+
+#endif

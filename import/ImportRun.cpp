@@ -1,0 +1,171 @@
+#include "import/ImportRun.h"
+
+#include "app/HostConfig.h"
+#include "catalogue/StarCatalogue.h"
+#include "import/ByteText.h"
+#include "import/ImportReporter.h"
+#include "import/KsoloReader.h"
+#include "import/PcobsReader.h"
+#include "import/SourceFormat.h"
+#include "import/ValtEszReader.h"
+#include "store/ObservationFile.h"
+#include "store/ObservationRecord.h"
+
+#include <wx/intl.h>
+
+#include <cstdlib>
+
+namespace
+{
+// An observer code becomes a file name and part of a configuration key; one
+// that could leave the data folder or reach another key names nothing.
+bool CanNameFile(const wxString& code)
+{
+    return code.find('/') == wxString::npos && code.find('\\') == wxString::npos &&
+           code.find(wxUniChar(0)) == wxString::npos;
+}
+
+wxString Shown(const wxString& code)
+{
+    wxString shown = code;
+    shown.Replace(wxString(wxUniChar(0), 1), "\\0");
+    return shown;
+}
+}
+
+ImportRun::ImportRun(const ImportOptions& options, ImportReporter& reporter)
+    : importOptions(options), runReporter(reporter)
+{
+}
+
+void ImportRun::Run()
+{
+    runReporter.SetStatus(_("Import is in progress..."));
+
+    if (std::strtod("1.2", nullptr) >= 1.1)
+    {
+        nativeDecimal = '.';
+        foreignDecimal = ',';
+    }
+    else
+    {
+        nativeDecimal = ',';
+        foreignDecimal = '.';
+    }
+
+    starCatalogue.Load();
+
+    bool completed = true;
+    switch (importOptions.formatIndex)
+    {
+    case VALT_ESZ:
+        completed = ValtEszReader(*this).Read();
+        break;
+    case PCObs:
+        completed = PcobsReader(*this).Read();
+        break;
+    case KSOLO:
+        completed = KsoloReader(*this).Read();
+        break;
+    default:
+        break;
+    }
+    if (!completed)
+        return;
+
+    starCatalogue.Release();
+    RegisterObservers();
+    runReporter.SetStatus(_("Import was finished."));
+    runReporter.ReportCount(
+        wxString::Format(_("Import was successfull. Number of imported observations: %d"), importedCount),
+        "Message");
+}
+
+bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& readSource)
+{
+    if (!CanNameFile(code))
+    {
+        runReporter.ReportRejected(
+            wxString::Format(_("The observer code '%s' cannot name an observation file. "
+                               "Its observations are not imported."),
+                             Shown(code)),
+            Caption());
+        return true;
+    }
+
+    currentObserver = code;
+    if (observationFile.Open() != 0)
+    {
+        const wxString path = observationFile.path();
+        // The table is empty now; written back it would wipe the observer's file.
+        observationFile.Discard();
+        Fail(wxString::Format(_("Observation file '%s' cannot be read."), path), Caption());
+        return false;
+    }
+    observerScope = ToBytes(hostConfig->Read("User/" + code + "/LastUsedScope", "n/e"));
+    const int countBefore = observationFile.count();
+
+    if (!readSource())
+        return false;
+
+    if (observationFile.Save() != 0)
+    {
+        const wxString path = observationFile.path();
+        // Nothing of this table may reach the disk later, at exit either: the
+        // old file stays as it was.
+        observationFile.Discard();
+        Fail(wxString::Format(_("Observation file '%s' cannot be written."), path), Caption());
+        return false;
+    }
+    importedCount += observationFile.count() - countBefore;
+    observationFile.Close();
+    return true;
+}
+
+void ImportRun::AddRecord(ObservationRecord& record)
+{
+    SetField(record.scope, observerScope);
+    record.id = observationFile.NextId();
+    observationFile.Add(record);
+}
+
+void ImportRun::Fail(const wxString& message, const wxString& caption)
+{
+    runReporter.ReportError(message, caption);
+}
+
+double ImportRun::ConvertJulianDate(std::string text) const
+{
+    const std::size_t separator = text.find(foreignDecimal);
+    if (separator != std::string::npos)
+        text[separator] = nativeDecimal;
+    return std::strtod(text.c_str(), nullptr);
+}
+
+void ImportRun::RegisterObservers()
+{
+    wxString users = hostConfig->Read("Users", "");
+    for (const wxString& code : importOptions.observers)
+    {
+        if (!CanNameFile(code))
+            continue;
+        bool listed = false;
+        for (std::size_t position = 0; position < users.length() && !listed; position += 3)
+            listed = users.Mid(position, 3) == code;
+        if (!listed)
+            users += code;
+    }
+    hostConfig->Write("Users", users);
+    // The configuration object lives to the end of the process; the list must
+    // be on disk before the wizard closes.
+    hostConfig->Flush();
+}
+
+wxString ImportRun::Caption() const
+{
+    if (importOptions.formatIndex == VALT_ESZ)
+        return _("Import VALT_ESZ data");
+    if (importOptions.formatIndex == PCObs)
+        return _("Import PCObs data");
+    return _("Import KSOLO data");
+}

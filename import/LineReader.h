@@ -1,0 +1,42 @@
+#ifndef PELGATH_LINEREADER_H
+#define PELGATH_LINEREADER_H
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Reads a text file line by line as bytes.  A line ends at CR LF, LF or CR,
+// whichever the source program wrote; every other byte, NUL and bytes of 0x80
+// and above included, is handed on unchanged.
+class LineReader
+{
+public:
+    LineReader() = default;
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // Fails for a file that cannot be opened and for a folder, which the
+    // Windows runtime would not open as a file either.
+    bool Open(const wxString& path);
+    void Close();
+    bool IsOpen() const { return file != nullptr; }
+
+    // The next line without its end; false when no line is left.
+    bool ReadLine(std::string& line);
+
+private:
+    bool Fill();
+
+    std::FILE* file = nullptr;
+    std::vector<char> buffer;
+    std::size_t position = 0;
+    std::size_t filled = 0;
+    // The previous line ended at a CR: an LF right after it belongs to it.
+    bool skipLineFeed = false;
+};
+
+#endif
