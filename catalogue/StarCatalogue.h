@@ -29,8 +29,13 @@ public:
     void Release();
 
 private:
-    // Name -> index of its first entry, built at Load.
-    std::unordered_map<std::string, int> firstByName;
+    // Name -> index of its first entry, built at Load and brought up to date
+    // by a lookup if the table changed since.
+    mutable std::unordered_map<std::string, int> firstByName;
+    mutable int indexedCount = 0;
+    mutable unsigned indexedAtReset = 0;
+
+    bool IndexNames() const;
 };
 
 // The one catalogue of the program.

@@ -20,11 +20,12 @@ public:
     int NextId() const;
     int Add(const ObservationRecord& record);
 
-    int Load() override;
-    int Close() override;
-
 private:
-    int largestId = 0;
+    // The largest id among the first idsCounted records since the table was
+    // last reset; NextId only looks at what was added after that.
+    mutable int largestId = 0;
+    mutable int idsCounted = 0;
+    mutable unsigned idsCountedAtReset = 0;
 };
 
 // The one observation file of the program; saves itself at exit when modified.

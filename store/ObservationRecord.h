@@ -1,6 +1,7 @@
 #ifndef PELGATH_OBSERVATIONRECORD_H
 #define PELGATH_OBSERVATIONRECORD_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -25,6 +26,12 @@ struct ObservationRecord
 
     void Pack(unsigned char* out) const;
     static ObservationRecord Unpack(const unsigned char* in);
+
+    // Single fields of a packed record, for the store, which must leave every
+    // other byte of an old record as the host wrote it.
+    static std::int32_t PackedId(const unsigned char* in);
+    static double PackedJd(const unsigned char* in);
+    static void SetPackedJd(unsigned char* out, double jd);
 };
 
 // Copies text into a fixed field, cut to what fits.  A terminated field keeps

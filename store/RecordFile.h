@@ -44,6 +44,9 @@ public:
 
 protected:
     unsigned char* MutableRecord(int index);
+    // Changes whenever the records are dropped or replaced wholesale (Load,
+    // Close, Discard), so that an owner's summary of them knows to start over.
+    unsigned resets() const { return tableResets; }
 
 private:
     const int bytesPerRecord;
@@ -56,6 +59,10 @@ private:
     int recordCount = 0;
     int recordCapacity = 0;
     bool isModified = false;
+    unsigned tableResets = 0;
+
+    bool KeyEquals(const unsigned char* record, const unsigned char* key) const;
+    int WriteTo(const wxString& target) const;
 };
 
 #endif

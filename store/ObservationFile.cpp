@@ -1,0 +1,79 @@
+#include "store/ObservationFile.h"
+
+#include "app/HostConfig.h"
+#include "store/DateTime.h"
+#include "store/ObservationRecord.h"
+
+#include <climits>
+
+ObservationFile observationFile;
+
+namespace
+{
+const int textSevenOffset = 60;
+}
+
+ObservationFile::ObservationFile()
+    : RecordFile(ObservationRecord::size, 4, true)
+{
+}
+
+ObservationFile::~ObservationFile()
+{
+    Close();
+}
+
+int ObservationFile::Open()
+{
+    SetDefaultVersion(2);
+    if (hostConfig == nullptr)
+        return -1;
+    SetPath(hostConfig->GetPath(currentObserver + ".obs", DataPath));
+    if (Load() != 0)
+        return -1;
+
+    if (version() == 1)
+    {
+        // The older format counts days from local midnight at the start of
+        // 1899-12-30, the host's own epoch; one offset serves every record,
+        // whatever its season, as in the host.
+        DateTime epoch;
+        epoch.SetLocal(1899, 12, 30, 0, 0, 0);
+        double epochJd = 0.0;
+        epoch.GetJD(epochJd);
+        for (int i = 0; i < count(); ++i)
+        {
+            unsigned char* record = MutableRecord(i);
+            ObservationRecord::SetPackedJd(record, ObservationRecord::PackedJd(record) + epochJd);
+            record[textSevenOffset] = '\0';
+        }
+        // Not marked modified: a file that gains nothing stays as it is on disk.
+        SetVersion(2);
+    }
+    return 0;
+}
+
+int ObservationFile::NextId() const
+{
+    if (idsCountedAtReset != resets() || idsCounted > count())
+    {
+        largestId = 0;
+        idsCounted = 0;
+        idsCountedAtReset = resets();
+    }
+    for (; idsCounted < count(); ++idsCounted)
+    {
+        const int id = ObservationRecord::PackedId(Record(idsCounted));
+        if (id > largestId)
+            largestId = id;
+    }
+    // A file already holding the largest id has no higher number to give.
+    return largestId == INT_MAX ? INT_MAX : largestId + 1;
+}
+
+int ObservationFile::Add(const ObservationRecord& record)
+{
+    unsigned char packed[ObservationRecord::size];
+    record.Pack(packed);
+    return Append(packed);
+}

@@ -1,0 +1,308 @@
+#include "store/RecordFile.h"
+
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cstdio>
+#include <sys/stat.h>
+#endif
+
+namespace
+{
+const unsigned char versionTwoHeader[8] = {'/', 'O', 'B', 'S', ':', 'V', '2', '\0'};
+const int headerSize = sizeof versionTwoHeader;
+const int growthStep = 16;
+
+// Reads until the buffer is full or the file ends; -1 on a read error.
+long long ReadAll(wxFile& file, unsigned char* buffer, size_t size)
+{
+    size_t done = 0;
+    while (done < size)
+    {
+        const ssize_t got = file.Read(buffer + done, std::min<size_t>(size - done, 1u << 30));
+        if (got == wxInvalidOffset)
+            return -1;
+        if (got == 0)
+            break;
+        done += static_cast<size_t>(got);
+    }
+    return static_cast<long long>(done);
+}
+
+bool WriteAll(wxFile& file, const unsigned char* data, size_t size)
+{
+    while (size > 0)
+    {
+        const size_t written = file.Write(data, std::min<size_t>(size, 1u << 30));
+        if (written == 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// A new file gets 0666 less the umask, as a plain create would give it; a
+// replaced file keeps its own mode, since the rename puts a new file in its place.
+void SetModeOfReplacement(const wxString& temporary, const wxString& target)
+{
+#ifndef _WIN32
+    mode_t mode;
+    struct stat existing;
+    if (stat(target.fn_str(), &existing) == 0)
+    {
+        mode = existing.st_mode & 07777;
+    }
+    else
+    {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    // A folder that keeps no modes (a FAT stick) refuses this; the data still counts.
+    chmod(temporary.fn_str(), mode);
+#else
+    (void)temporary;
+    (void)target;
+#endif
+}
+
+bool ReplaceFile(const wxString& temporary, const wxString& target)
+{
+#ifdef _WIN32
+    return MoveFileExW(temporary.wc_str(), target.wc_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    return std::rename(temporary.fn_str(), target.fn_str()) == 0;
+#endif
+}
+}
+
+RecordFile::RecordFile(int recordSize, int keyLength, bool binaryKey)
+    : bytesPerRecord(recordSize), keyLength(keyLength), binaryKey(binaryKey)
+{
+}
+
+RecordFile::~RecordFile()
+{
+    RecordFile::Close();
+}
+
+int RecordFile::Load()
+{
+    Discard();
+    if (!wxFileName::Exists(filePath))
+    {
+        fileVersion = newFileVersion;
+        return 0;
+    }
+    // A folder or a device at the path holds no records; opening a FIFO would
+    // even wait for a writer.
+    if (!wxFileName::Exists(filePath, wxFILE_EXISTS_REGULAR))
+        return -1;
+
+    wxFile file;
+    if (!file.Open(filePath, wxFile::read))
+        return -1;
+    const wxFileOffset length = file.Length();
+    if (length == wxInvalidOffset)
+        return -1;
+
+    const long long wholeRecords = length / bytesPerRecord;
+    if (wholeRecords > INT_MAX)
+        return -1;
+    const int loadedCount = static_cast<int>(wholeRecords);
+    const size_t blockSize = static_cast<size_t>(loadedCount) * bytesPerRecord;
+
+    std::vector<unsigned char> block;
+    try
+    {
+        block.resize(blockSize);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return -1;
+    }
+    catch (const std::length_error&)
+    {
+        return -1;
+    }
+
+    int loadedVersion = 1;
+    if (length >= headerSize)
+    {
+        unsigned char start[headerSize];
+        if (ReadAll(file, start, headerSize) != headerSize)
+            return -1;
+        if (std::memcmp(start, versionTwoHeader, headerSize) == 0)
+            loadedVersion = 2;
+        else if (file.Seek(0) != 0)
+            return -1;
+    }
+
+    // A version-2 file's count includes its header bytes, so a partial last
+    // record may be read in with zeros after it, as the host itself does.
+    if (ReadAll(file, block.data(), blockSize) < 0)
+        return -1;
+
+    records.swap(block);
+    recordCount = loadedCount;
+    recordCapacity = loadedCount;
+    fileVersion = loadedVersion;
+    isModified = false;
+    return 0;
+}
+
+int RecordFile::Save()
+{
+    if (filePath.empty() || !isModified)
+        return 0;
+    // The temporary file goes into the target's folder so the rename stays on
+    // one volume; a relative name would otherwise land in the system's temp folder.
+    wxFileName target(filePath);
+    if (!target.IsAbsolute())
+        target.MakeAbsolute();
+    return WriteTo(target.GetFullPath());
+}
+
+int RecordFile::WriteTo(const wxString& target) const
+{
+    wxFile out;
+    const wxString temporary = wxFileName::CreateTempFileName(target, &out);
+    if (temporary.empty())
+        return -1;
+    SetModeOfReplacement(temporary, target);
+
+    bool written = true;
+    if (fileVersion == 2)
+        written = WriteAll(out, versionTwoHeader, headerSize);
+    written = written && WriteAll(out, records.data(), static_cast<size_t>(recordCount) * bytesPerRecord);
+    written = written && out.Flush();
+    written = out.Close() && written;
+    if (written && ReplaceFile(temporary, target))
+        return 0;
+
+    if (written)
+        wxLogSysError(_("can't commit changes to file '%s'"), target);
+    wxRemoveFile(temporary);
+    return -1;
+}
+
+int RecordFile::Close()
+{
+    Save();
+    Discard();
+    return 0;
+}
+
+void RecordFile::Discard()
+{
+    std::vector<unsigned char>().swap(records);
+    recordCount = 0;
+    recordCapacity = 0;
+    isModified = false;
+    ++tableResets;
+}
+
+int RecordFile::Append(const void* record)
+{
+    if (recordCount == recordCapacity)
+    {
+        if (recordCapacity > INT_MAX - growthStep)
+            return -1;
+        const int grown = recordCapacity + growthStep;
+        const size_t needed = static_cast<size_t>(grown) * bytesPerRecord;
+        // The logical room grows by 16 records, but the memory doubles, so a
+        // long import copies each record a bounded number of times.
+        if (records.capacity() < needed)
+        {
+            try
+            {
+                records.reserve(std::max(needed, 2 * records.capacity()));
+            }
+            catch (const std::exception&)
+            {
+                try
+                {
+                    records.reserve(needed);
+                }
+                catch (const std::exception&)
+                {
+                    return -1;
+                }
+            }
+        }
+        recordCapacity = grown;
+    }
+    const unsigned char* bytes = static_cast<const unsigned char*>(record);
+    records.insert(records.end(), bytes, bytes + bytesPerRecord);
+    ++recordCount;
+    isModified = true;
+    return 0;
+}
+
+// Text keys compare as NUL-terminated texts, but only within the key field: a
+// name that fills its field without a NUL is longer than any key that fits
+// there, so it can equal none, and nothing is read past the field.
+bool RecordFile::KeyEquals(const unsigned char* record, const unsigned char* key) const
+{
+    if (binaryKey)
+        return std::memcmp(record, key, keyLength) == 0;
+    for (int i = 0; i < keyLength; ++i)
+    {
+        if (record[i] != key[i])
+            return false;
+        if (key[i] == '\0')
+            return true;
+    }
+    return false;
+}
+
+const unsigned char* RecordFile::Find(const void* key) const
+{
+    if (key == nullptr)
+        return nullptr;
+    const unsigned char* keyBytes = static_cast<const unsigned char*>(key);
+    for (int i = 0; i < recordCount; ++i)
+    {
+        const unsigned char* record = records.data() + static_cast<size_t>(i) * bytesPerRecord;
+        if (KeyEquals(record, keyBytes))
+            return record;
+    }
+    return nullptr;
+}
+
+int RecordFile::Fetch(void* buffer) const
+{
+    const unsigned char* found = Find(buffer);
+    if (found == nullptr)
+        return -1;
+    std::memcpy(buffer, found, bytesPerRecord);
+    return 0;
+}
+
+const unsigned char* RecordFile::Record(int index) const
+{
+    if (index < 0 || index >= recordCount)
+        return nullptr;
+    return records.data() + static_cast<size_t>(index) * bytesPerRecord;
+}
+
+unsigned char* RecordFile::MutableRecord(int index)
+{
+    if (index < 0 || index >= recordCount)
+        return nullptr;
+    return records.data() + static_cast<size_t>(index) * bytesPerRecord;
+}
