@@ -10,6 +10,7 @@
 #include <vector>
 
 class ImportRun;
+class StarIdentification;
 
 // The VALT_ESZ work of an import run: the star table and the observation table
 // "c_eszl.dbf" are read once, then every selected observer gets its pass over
@@ -25,7 +26,7 @@ public:
 private:
     bool LoadStarTable();
     bool LoadObservations();
-    bool ReadObserver(const std::string& code);
+    void ReadObserver(const StarIdentification& identification, const std::string& code);
 
     ImportRun& run;
     ValtEszStarTable starTable;

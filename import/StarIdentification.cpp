@@ -1,0 +1,112 @@
+#include "import/StarIdentification.h"
+
+#include "catalogue/StarCatalogue.h"
+#include "import/ByteText.h"
+#include "import/ImportReporter.h"
+#include "import/ValtEszObservation.h"
+#include "import/ValtEszStarTable.h"
+#include "store/ObservationRecord.h"
+
+#include <wx/intl.h>
+
+#include <cctype>
+#include <string_view>
+
+namespace
+{
+
+struct StarNameAlias
+{
+    const char* valtEsz;
+    const char* host;
+};
+
+// VALT_ESZ's names for stars that the host's catalogue knows under another
+// name; searched in this order, and only the first match applies.
+const StarNameAlias starNameAliases[] = {
+    {"NOVA VUL `", "QV VUL"},
+    {"ALFA HER", "ALPHA HER"},
+    {"TAU-4 SER", "TAU4 SER"},
+    {"MIRA CET", "OMI CET"},
+    {"NOVA 93 AQL", "V1419 AQL"},
+    {"NOVA 95 AQL", "V1425 AQL"},
+    {"NOVA 95 CAS", "V723 CAS"},
+    {"MARK509", "MARK 509"},
+    {"MARK421", "MARK 421"},
+    {"NSV389", "NSV 389"},
+    {"AS338", "V1413 AQL"},
+    {"KHI CYG", "CHI CYG"},
+};
+
+// VALT_ESZ handled its fields as C strings: a NUL ends a text early.
+std::string_view UpToNul(std::string_view field)
+{
+    return field.substr(0, field.find('\0'));
+}
+
+} // namespace
+
+StarIdentification::StarIdentification(const ValtEszStarTable& starTable, const StarCatalogue& catalogue,
+                                       ImportReporter& reporter)
+    : starTable(starTable), catalogue(catalogue), reporter(reporter)
+{
+}
+
+std::string StarIdentification::ComposeStarName(const ValtEszStarRecord& record)
+{
+    const std::string_view name = UpToNul(record.name());
+    std::string composed(name.substr(0, name.find(' ')));
+    if (composed.size() < 5)
+        composed += ' ';
+    if (composed.size() < 6)
+        composed += UpToNul(record.constellation());
+    return composed;
+}
+
+std::string StarIdentification::HostName(std::string composed)
+{
+    // The C runtime's upper-casing under the locale in force, as VALT_ESZ
+    // names were matched on the host.
+    for (char& c : composed)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const StarNameAlias& alias : starNameAliases)
+    {
+        if (composed == alias.valtEsz)
+            return alias.host;
+    }
+    return composed;
+}
+
+bool StarIdentification::Identify(const ValtEszObservation& observation, std::string& star) const
+{
+    ValtEszStarRecord record{};
+    if (!starTable.FindByDesignation(observation.harvard().data(), record))
+    {
+        Reject(_("The variable cannot be identified\n\nOriginal record was:\n\nJD: %s\nmag = %c%s\nHarvard: "
+                 "%s\ninitials: %s\n[star: ?]"),
+               observation);
+        return false;
+    }
+    const std::string name = HostName(ComposeStarName(record));
+    StarCatalogueEntry entry{};
+    SetField(entry.name, name);
+    if (catalogue.FindByName(entry) != 0)
+    {
+        Reject(_("The variable cannot be found in the validation table\n\nOriginal record was::\n\nJD: %s\nmag = "
+                 "%c%s\nHarvard: %s\ninitials: %s\n[star: ?]"),
+               observation);
+        return false;
+    }
+    star = name;
+    return true;
+}
+
+void StarIdentification::Reject(const wxString& message, const ValtEszObservation& observation) const
+{
+    const char fainterFlag = observation.fainterFlag();
+    const wxString flag = FromBytes(std::string_view(&fainterFlag, 1));
+    reporter.ReportRejected(wxString::Format(message, FromBytes(observation.jdText()), flag[0],
+                                             FromBytes(observation.magnitudeText()),
+                                             FromBytes(observation.harvard()), FromBytes(observation.initials())),
+                            _("Import VALT_ESZ data"));
+}
