@@ -1,0 +1,3 @@
+#include "app/ImportApp.h"
+
+wxIMPLEMENT_APP(ImportApp);

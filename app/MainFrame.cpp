@@ -1,0 +1,35 @@
+#include "app/MainFrame.h"
+
+#include "wizard/FolderPage.h"
+#include "wizard/FormatPage.h"
+#include "wizard/ImportPage.h"
+#include "wizard/ImportWizard.h"
+#include "wizard/ObserverPage.h"
+#include "wizard/WizardBitmap.xpm"
+
+#include <wx/bitmap.h>
+
+MainFrame::MainFrame()
+    : wxFrame(nullptr, wxID_ANY, "Pelgath")
+{
+}
+
+void MainFrame::RunImportWizard()
+{
+    const wxBitmap wizardBitmap(wizardBitmap_xpm);
+    ImportWizard* wizard = new ImportWizard(this, wxID_ANY, "Pelgath", wizardBitmap);
+    // The framework enlarges this where its own minimum or the picture needs more.
+    wizard->SetPageSize(wxSize(240, 188));
+
+    FormatPage* formatPage = new FormatPage(wizard);
+    FolderPage* folderPage = new FolderPage(wizard);
+    ObserverPage* observerPage = new ObserverPage(wizard);
+    ImportPage* importPage = new ImportPage(wizard);
+    wxWizardPageSimple::Chain(formatPage, folderPage);
+    wxWizardPageSimple::Chain(folderPage, observerPage);
+    wxWizardPageSimple::Chain(observerPage, importPage);
+
+    wizard->options.formatIndex = -1;
+    wizard->RunWizard(formatPage);
+    wizard->Destroy();
+}

@@ -1,0 +1,17 @@
+#ifndef PELGATH_MAINFRAME_H
+#define PELGATH_MAINFRAME_H
+
+#include <wx/frame.h>
+
+// The hidden frame that parents the start-up messages and the wizard.  It is
+// never shown: the wizard is the program's only window.
+class MainFrame : public wxFrame
+{
+public:
+    MainFrame();
+
+    // Builds the wizard and its pages, runs it modally and destroys it.
+    void RunImportWizard();
+};
+
+#endif

@@ -1,0 +1,111 @@
+#include "app/Startup.h"
+
+#include "app/HostConfig.h"
+#include "app/MainFrame.h"
+#include "app/ProgramTranslations.h"
+
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
+#include <wx/translation.h>
+
+#include <cstdlib>
+#include <string>
+
+wxLocale appLocale;
+
+namespace
+{
+
+const char* const defaultLanguageFile = "English (default)";
+const char* const oldestRelease = "1.1.5";
+
+} // namespace
+
+Startup::Startup(HostConfig& config)
+    : config(config)
+{
+}
+
+void Startup::Run(const wxString& programFolder)
+{
+    config.SetPath(programFolder, Program);
+
+    // A locale is set up once per process; the framework's log tells of a
+    // language the system cannot provide, and start-up goes on regardless.
+    if (!appLocale.IsOk())
+        appLocale.Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
+    LoadLanguageCatalogue();
+
+    HostConfig::SetBuiltinText(102, _("pelgath_en.chm"));
+    config.ReloadTexts();
+
+    MainFrame* frame = new MainFrame();
+    if (!CheckHost(frame))
+        return;
+    frame->RunImportWizard();
+    frame->Close();
+}
+
+wxString Startup::ExecutableFolder()
+{
+    wxString path = wxStandardPaths::Get().GetExecutablePath();
+#ifndef __WINDOWS__
+    // The system's own name for the file, not the link the user started.
+    if (char* real = realpath(path.fn_str(), nullptr))
+    {
+        path = wxString(real, *wxConvFileName);
+        std::free(real);
+    }
+#endif
+    return wxFileName(path).GetPath();
+}
+
+bool Startup::ReleaseAccepted(const wxString& release)
+{
+    // Byte order, as the host compares: 1.1.10 is older than 1.1.5, 10.0 newer.
+    return !release.empty() && std::string(release.utf8_str()) >= oldestRelease;
+}
+
+void Startup::LoadLanguageCatalogue()
+{
+    wxString languageFile = config.Read("LanguageFile", defaultLanguageFile);
+    if (languageFile == defaultLanguageFile)
+        return;
+    languageFile.Replace(".lng", ".mo", false);
+    const wxString name = languageFile.BeforeFirst('.');
+    wxTranslations* translations = wxTranslations::Get();
+    // A name that is empty names no catalogue file anyone can ship.
+    if (!translations || name.empty())
+        return;
+
+    const wxString prefix = config.GetPath(wxString(), Program);
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(prefix);
+    translations->SetLoader(new ProgramTranslations(prefix));
+    translations->AddCatalog(name);
+}
+
+bool Startup::CheckHost(wxWindow* parent)
+{
+    if (!ReleaseAccepted(config.Read("ProgramRelease", wxString())))
+    {
+        ShowFailure(parent, _("Pelora program version is not acceptable.\n\nBefore importing You have to upgrade Pelora (at least to version 1.1.5)."));
+        return false;
+    }
+    if (config.Read("Directories/DataPath", wxString()).empty())
+    {
+        ShowFailure(parent, _("Pelora program is incorreclty configured.\n\nBefore importing You have to select the database folder in Pelora."));
+        return false;
+    }
+    if (!wxFileName::FileExists(config.GetPath("stars.db", Program)))
+    {
+        ShowFailure(parent, _("Variable star database (stars.db) cannot be found in program folder.\n\nPelgath is not running in Pelora program folder, or installation of Pelora was failed."));
+        return false;
+    }
+    return true;
+}
+
+void Startup::ShowFailure(wxWindow* parent, const wxString& message)
+{
+    wxMessageBox(message, _("Pelgath"), wxOK | wxICON_ERROR, parent);
+}

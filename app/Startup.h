@@ -1,0 +1,44 @@
+#ifndef PELGATH_STARTUP_H
+#define PELGATH_STARTUP_H
+
+#include <wx/intl.h>
+#include <wx/string.h>
+
+class HostConfig;
+class wxWindow;
+
+// The locale with the loaded message catalogues, for the whole process.
+extern wxLocale appLocale;
+
+// What the program does when it starts, once the configuration store is
+// open: language, help file name, the checks on the host installation, and
+// the wizard.  ImportApp runs it with the real store and program folder.
+class Startup
+{
+public:
+    explicit Startup(HostConfig& config);
+
+    // Everything after opening the store, up to the closed wizard.  A failed
+    // check is reported to the user and ends it without a wizard.
+    void Run(const wxString& programFolder);
+
+    // The folder of the running executable's real path, without a trailing
+    // separator, however the program was started.
+    static wxString ExecutableFolder();
+
+    // The host's release as the host program compares it: plain strings.
+    static bool ReleaseAccepted(const wxString& release);
+
+    // Loads the catalogue named after the host's language file, if any.
+    void LoadLanguageCatalogue();
+
+    // Shows the message of the first check that fails; true when all pass.
+    bool CheckHost(wxWindow* parent);
+
+private:
+    void ShowFailure(wxWindow* parent, const wxString& message);
+
+    HostConfig& config;
+};
+
+#endif

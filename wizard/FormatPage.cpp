@@ -1,0 +1,8 @@
+#include "wizard/FormatPage.h"
+
+#include "wizard/ImportWizard.h"
+
+FormatPage::FormatPage(ImportWizard* wizard)
+    : wxWizardPageSimple(wizard)
+{
+}

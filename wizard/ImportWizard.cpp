@@ -1,0 +1,21 @@
+#include "wizard/ImportWizard.h"
+
+#include "app/HostConfig.h"
+
+wxBEGIN_EVENT_TABLE(ImportWizard, wxWizard)
+    EVT_WIZARD_HELP(wxID_ANY, ImportWizard::OnHelp)
+wxEND_EVENT_TABLE()
+
+ImportWizard::ImportWizard(wxWindow* parent, wxWindowID id, const wxString& title, const wxBitmap& bitmap)
+{
+    // The wizard makes its buttons in Create, so the help button must be
+    // asked for before.
+    SetExtraStyle(wxWIZARD_EX_HELPBUTTON);
+    Create(parent, id, title, bitmap);
+}
+
+void ImportWizard::OnHelp(wxWizardEvent&)
+{
+    if (hostConfig)
+        hostConfig->ShowHelp("index.html");
+}
