@@ -155,10 +155,9 @@ void ImportRun::RegisterObservers()
         if (!listed)
             users += code;
     }
+    // Write puts the value on disk at once: the configuration object is
+    // never deleted, and the wizard closes right after the run.
     hostConfig->Write("Users", users);
-    // The configuration object lives to the end of the process; the list must
-    // be on disk before the wizard closes.
-    hostConfig->Flush();
 }
 
 wxString ImportRun::Caption() const

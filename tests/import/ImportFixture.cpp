@@ -1,0 +1,138 @@
+#include "ImportFixture.h"
+
+#include "app/HostConfig.h"
+#include "catalogue/StarCatalogue.h"
+#include "import/ImportRun.h"
+#include "store/ObservationFile.h"
+
+#include <wx/filefn.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+void Place(std::string& line, std::size_t column, const std::string& text)
+{
+    if (text.empty())
+        return;
+    if (line.size() < column + text.size())
+        line.resize(column + text.size(), ' ');
+    line.replace(column, text.size(), text);
+}
+}
+
+std::string BuildLine(const TextObservationLayout& layout, const LineFields& fields)
+{
+    std::string line;
+    Place(line, layout.star.first, fields.star);
+    Place(line, layout.julianDate.first, fields.julianDate);
+    Place(line, layout.magnitude.first, fields.magnitude);
+    Place(line, layout.bandAndCodes.first, fields.bandAndCodes);
+    Place(line, layout.observer.first, fields.observer);
+    Place(line, layout.text11.first, fields.text11);
+    Place(line, layout.text7.first, fields.text7);
+    Place(line, layout.text32.first, fields.text32);
+    return line;
+}
+
+ImportFixture::ImportFixture()
+    : previousConfig(hostConfig)
+{
+    root.MakeFolder("source");
+    root.MakeFolder("data");
+    root.MakeFolder("program");
+    sourceFolder = root.path() + "/source";
+    dataFolder = root.path() + "/data";
+    programFolder = root.path() + "/program";
+    userFile = root.path() + "/user.conf";
+    machineFile = root.path() + "/machine.conf";
+
+    config = std::make_unique<HostConfig>("Pelora", userFile, machineFile);
+    hostConfig = config.get();
+    hostConfig->Write("Directories/DataPath", dataFolder);
+    hostConfig->SetPath(programFolder, Program);
+    options.sourceFolder = sourceFolder;
+}
+
+ImportFixture::~ImportFixture()
+{
+    // The global tables outlive the test; nothing of this one may reach the
+    // next test or the disk at exit.
+    observationFile.Discard();
+    observationFile.SetPath(wxString());
+    starCatalogue.Release();
+    currentObserver.clear();
+    hostConfig = previousConfig;
+}
+
+std::string ImportFixture::Source(const std::string& name, const std::string& bytes) const
+{
+    return root.Write("source/" + name, bytes);
+}
+
+std::string ImportFixture::DataFile(const std::string& name) const
+{
+    return root.File("data/" + name);
+}
+
+std::string ImportFixture::ProgramFile(const std::string& name) const
+{
+    return root.File("program/" + name);
+}
+
+void ImportFixture::RunImport(int formatIndex, const std::vector<wxString>& observers)
+{
+    options.formatIndex = formatIndex;
+    options.observers.clear();
+    for (const wxString& code : observers)
+        options.observers.Add(code);
+    ImportRun(options, reporter).Run();
+}
+
+std::vector<ObservationRecord> ImportFixture::StoredRecords(const std::string& code) const
+{
+    const std::string bytes = FileBytes(DataFile(code + ".obs"));
+    std::vector<ObservationRecord> records;
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), "/OBS:V2", 8) != 0)
+        return records;
+    for (std::size_t at = 8; at + ObservationRecord::size <= bytes.size(); at += ObservationRecord::size)
+        records.push_back(ObservationRecord::Unpack(reinterpret_cast<const unsigned char*>(bytes.data() + at)));
+    return records;
+}
+
+std::string ImportFixture::FileBytes(const std::string& path)
+{
+    std::string bytes;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return bytes;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, got);
+    std::fclose(file);
+    return bytes;
+}
+
+std::vector<std::string> ImportFixture::LogLines() const
+{
+    std::vector<std::string> lines;
+    const std::string text = FileBytes(ProgramFile("Pelgath.log"));
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+wxString ImportFixture::UsersOnDisk() const
+{
+    return HostConfig("Pelora", userFile, machineFile).Read("Users", "");
+}
+
+void ImportFixture::WriteConfig(const wxString& key, const wxString& value)
+{
+    hostConfig->Write(key, value);
+}

@@ -1,0 +1,191 @@
+#include "import/ImportRun.h"
+
+#include "ImportFixture.h"
+#include "app/HostConfig.h"
+#include "import/SourceFormat.h"
+#include "store/ObservationFile.h"
+
+#include <wx/filefn.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::string PcobsFile(const std::string& code, int lines)
+{
+    std::string file = "header\r\nheader\r\n";
+    for (int i = 1; i <= lines; ++i)
+        file += BuildLine(TextObservationLayout::pcobs,
+                          {code + "-" + std::to_string(i), "2451000.5", "9.8", "", code, "", "t7", ""}) +
+                "\r\n";
+    return file;
+}
+
+std::string ObsFile(const std::vector<int>& ids)
+{
+    std::string bytes("/OBS:V2", 8);
+    for (const int id : ids)
+    {
+        ObservationRecord record;
+        record.id = id;
+        SetField(record.star, "OLD " + std::to_string(id));
+        unsigned char packed[ObservationRecord::size];
+        record.Pack(packed);
+        bytes.append(reinterpret_cast<const char*>(packed), sizeof packed);
+    }
+    return bytes;
+}
+
+using ImportRunTest = ImportFixture;
+
+TEST_F(ImportRunTest, UsersGainCodesNotAtAThreeCharacterBoundary)
+{
+    WriteConfig("Users", "ABCDEF");
+    RunImport(7, {"BCD", "DEF", "bcd", "XY", "XY"});
+    EXPECT_EQ(UsersOnDisk(), "ABCDEFBCDbcdXY");
+    ASSERT_EQ(reporter.counts.size(), 1u);
+    EXPECT_EQ(reporter.counts[0].text, "Import was successfull. Number of imported observations: 0");
+    EXPECT_EQ(reporter.statuses, (std::vector<wxString>{"Import is in progress...", "Import was finished."}));
+    EXPECT_TRUE(FileBytes(DataFile("BCD.obs")).empty());
+}
+
+TEST_F(ImportRunTest, SameImportTwiceStoresEverythingTwice)
+{
+    Source("ABCCumulative.txt", PcobsFile("ABC", 3));
+    root.Write("data/ABC.obs", ObsFile({5, 41, 7}));
+    RunImport(PCObs, {"ABC"});
+    RunImport(PCObs, {"ABC", "ABC"});
+
+    const auto records = StoredRecords("ABC");
+    ASSERT_EQ(records.size(), 12u);
+    const int ids[] = {5, 41, 7, 42, 43, 44, 45, 46, 47, 48, 49, 50};
+    for (std::size_t i = 0; i < records.size(); ++i)
+        EXPECT_EQ(records[i].id, ids[i]) << i;
+    EXPECT_EQ(FieldText(records[0].star), "OLD 5");
+    EXPECT_EQ(FieldText(records[3].star), "ABC-1");
+    EXPECT_EQ(FieldText(records[6].star), "ABC-1");
+    EXPECT_EQ(FieldText(records[11].star), "ABC-3");
+    ASSERT_EQ(reporter.counts.size(), 2u);
+    EXPECT_EQ(reporter.counts[0].text, "Import was successfull. Number of imported observations: 3");
+    EXPECT_EQ(reporter.counts[1].text, "Import was successfull. Number of imported observations: 6");
+    EXPECT_EQ(LogLines().size(), 3u);
+    EXPECT_EQ(UsersOnDisk(), "ABC");
+}
+
+TEST_F(ImportRunTest, ScopeComesFromTheObserversKey)
+{
+    WriteConfig("User/ABC/LastUsedScope", "Newtonian 200/1200 f6");
+    Source("ABCCumulative.txt", PcobsFile("ABC", 2));
+    Source("DEFCumulative.txt", PcobsFile("DEF", 1));
+    RunImport(PCObs, {"ABC", "DEF"});
+    const auto abc = StoredRecords("ABC");
+    ASSERT_EQ(abc.size(), 2u);
+    EXPECT_EQ(FieldText(abc[1].scope), "Newtonian 200/1");
+    EXPECT_EQ(FieldText(abc[1].text7), "t7");
+    const auto def = StoredRecords("DEF");
+    ASSERT_EQ(def.size(), 1u);
+    EXPECT_EQ(FieldText(def[0].scope), "n/e");
+}
+
+TEST_F(ImportRunTest, CodeThatCannotNameAFileIsSkipped)
+{
+    const wxString unsafe[] = {"A/B", "..\\", wxString("A\0B", 3)};
+    Source("ABCCumulative.txt", PcobsFile("ABC", 1));
+    RunImport(PCObs, {unsafe[0], "ABC", unsafe[1], unsafe[2]});
+
+    ASSERT_EQ(reporter.rejected.size(), 3u);
+    EXPECT_NE(reporter.rejected[0].text.find("'A/B'"), wxString::npos);
+    EXPECT_NE(reporter.rejected[1].text.find("'..\\'"), wxString::npos);
+    EXPECT_NE(reporter.rejected[2].text.find("'A\\0B'"), wxString::npos);
+    EXPECT_EQ(reporter.rejected[0].caption, "Import PCObs data");
+    EXPECT_TRUE(reporter.errors.empty());
+    EXPECT_EQ(StoredRecords("ABC").size(), 1u);
+    EXPECT_EQ(reporter.counts.at(0).text, "Import was successfull. Number of imported observations: 1");
+    EXPECT_EQ(LogLines().size(), 1u);
+    EXPECT_EQ(UsersOnDisk(), "ABC");
+    // Nothing was created for them, in the data folder or beside it.
+    EXPECT_FALSE(wxDirExists(dataFolder + "/A"));
+    EXPECT_FALSE(wxFileExists(dataFolder + "/..\\.obs"));
+    EXPECT_FALSE(wxFileExists(dataFolder + "/A"));
+}
+
+TEST_F(ImportRunTest, ObservationFileThatCannotBeReadEndsTheRun)
+{
+    Source("DEFCumulative.txt", PcobsFile("DEF", 2));
+    Source("ABCCumulative.txt", PcobsFile("ABC", 2));
+    Source("GHICumulative.txt", PcobsFile("GHI", 2));
+    root.MakeFolder("data/ABC.obs");
+
+    RunImport(PCObs, {"DEF", "ABC", "GHI"});
+
+    ASSERT_EQ(reporter.errors.size(), 1u);
+    EXPECT_EQ(reporter.errors[0].text, "Observation file '" + dataFolder + "/ABC.obs' cannot be read.");
+    EXPECT_EQ(reporter.errors[0].caption, "Import PCObs data");
+    EXPECT_TRUE(reporter.counts.empty());
+    EXPECT_EQ(StoredRecords("DEF").size(), 2u);
+    EXPECT_TRUE(wxDirExists(dataFolder + "/ABC.obs"));
+    EXPECT_TRUE(FileBytes(DataFile("GHI.obs")).empty());
+    EXPECT_EQ(LogLines().size(), 1u);
+    EXPECT_EQ(UsersOnDisk(), "");
+    // Nothing is left to be written at program exit.
+    EXPECT_EQ(observationFile.count(), 0);
+    EXPECT_FALSE(observationFile.modified());
+}
+
+TEST_F(ImportRunTest, FailedSaveWritesNothingThenOrLater)
+{
+    // The temporary file of a save is longer than the observer's file, which
+    // with a code this long cannot be created, by root either.
+    const std::string code(250, 'L');
+    const std::string old = ObsFile({3});
+    root.Write("data/" + code + ".obs", old);
+    options.formatIndex = PCObs;
+    ImportRun run(options, reporter);
+
+    const bool goOn = run.ObserverPass(wxString(code), [&] {
+        ObservationRecord record;
+        SetField(record.star, "NEW");
+        run.AddRecord(record);
+        return true;
+    });
+
+    EXPECT_FALSE(goOn);
+    ASSERT_EQ(reporter.errors.size(), 1u);
+    EXPECT_EQ(reporter.errors[0].text, "Observation file '" + dataFolder + "/" + code + ".obs' cannot be written.");
+    EXPECT_EQ(run.importedCount, 0);
+    // What program exit does with the table: nothing reaches the disk.
+    observationFile.Close();
+    EXPECT_EQ(FileBytes(DataFile(code + ".obs")), old);
+}
+
+TEST_F(ImportRunTest, ObserverPassSavesCountsAndCloses)
+{
+    root.Write("data/ABC.obs", ObsFile({9}));
+    WriteConfig("User/ABC/LastUsedScope", "Binoculars 10x50");
+    ImportRun run(options, reporter);
+    const bool goOn = run.ObserverPass("ABC", [&] {
+        EXPECT_EQ(currentObserver, "ABC");
+        for (int i = 0; i < 2; ++i)
+        {
+            ObservationRecord record;
+            run.AddRecord(record);
+        }
+        return true;
+    });
+    EXPECT_TRUE(goOn);
+    EXPECT_EQ(run.importedCount, 2);
+    EXPECT_EQ(observationFile.count(), 0);
+    const auto records = StoredRecords("ABC");
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1].id, 10);
+    EXPECT_EQ(records[2].id, 11);
+    EXPECT_EQ(FieldText(records[2].scope), "Binoculars 10x5");
+
+    EXPECT_FALSE(run.ObserverPass("DEF", [] { return false; }));
+}
+
+} // namespace

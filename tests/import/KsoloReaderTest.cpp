@@ -1,0 +1,113 @@
+#include "import/KsoloReader.h"
+
+#include "ImportFixture.h"
+#include "import/SourceFormat.h"
+#include "store/ObservationFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+std::string Line(const std::string& code, const std::string& star)
+{
+    return BuildLine(TextObservationLayout::ksolo, {star, "2452000.125", "<11:", " V  A", code, "", "", ""}) + "\r\n";
+}
+
+std::vector<std::string> Stars(const std::vector<ObservationRecord>& records)
+{
+    std::vector<std::string> stars;
+    for (const ObservationRecord& record : records)
+        stars.emplace_back(FieldText(record.star));
+    return stars;
+}
+
+using KsoloReaderTest = ImportFixture;
+
+TEST_F(KsoloReaderTest, ReadsEveryRawFileOfTheUpperCasedCode)
+{
+    const std::string second = Source("ABC2.raw", Line("ABC", "S2") + Line("abc", "LOWER"));
+    const std::string first = Source("ABC1.RAW", Line("ABC", "S1a") + Line("ABC", "S1b"));
+    const std::string third = Source("abc3.raw", Line("ABC", "S3") + Line("DEF", "OTHER"));
+    Source("ABC.txt", Line("ABC", "NOT RAW"));
+    Source("XABC.raw", Line("ABC", "NOT OURS"));
+
+    RunImport(KSOLO, {"abc"});
+
+    EXPECT_EQ(Stars(StoredRecords("ABC")), (std::vector<std::string>{"S1a", "S1b", "S2", "S3"}));
+    EXPECT_TRUE(FileBytes(DataFile("abc.obs")).empty());
+    const auto log = LogLines();
+    ASSERT_EQ(log.size(), 3u);
+    const std::string paths[] = {first, second, third};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NE(log[i].find(" KSOLO 4.2        ABC   " + paths[i]), std::string::npos) << log[i];
+    EXPECT_EQ(reporter.counts.at(0).text, "Import was successfull. Number of imported observations: 4");
+    // "Users" takes the code as it was selected.
+    EXPECT_EQ(UsersOnDisk(), "abc");
+}
+
+TEST_F(KsoloReaderTest, EachObserverReadsOnlyItsOwnFiles)
+{
+    Source("DEF.raw", Line("DEF", "D1"));
+    Source("ABC.raw", Line("ABC", "A1") + Line("DEF", "D-IN-ABC"));
+    Source("GHI.raw", "");
+    RunImport(KSOLO, {"DEF", "ABC", "GHI", "JKL"});
+    EXPECT_EQ(Stars(StoredRecords("DEF")), std::vector<std::string>{"D1"});
+    EXPECT_EQ(Stars(StoredRecords("ABC")), std::vector<std::string>{"A1"});
+    EXPECT_TRUE(FileBytes(DataFile("GHI.obs")).empty());
+    const auto log = LogLines();
+    // An empty file is logged; an observer without files is not.
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_NE(log[0].find("DEF   " + sourceFolder.ToStdString() + "/DEF.raw"), std::string::npos);
+    EXPECT_NE(log[1].find("ABC   " + sourceFolder.ToStdString() + "/ABC.raw"), std::string::npos);
+    EXPECT_NE(log[2].find("GHI   " + sourceFolder.ToStdString() + "/GHI.raw"), std::string::npos);
+    EXPECT_EQ(UsersOnDisk(), "DEFABCGHIJKL");
+}
+
+TEST_F(KsoloReaderTest, FileThatCannotBeOpenedEndsTheRun)
+{
+    // Refused even to root: the kernel's write-only switches.
+    const char* refused = "/proc/sys/vm/drop_caches";
+    if (std::FILE* probe = std::fopen(refused, "rb"))
+    {
+        std::fclose(probe);
+        GTEST_SKIP() << refused << " can be read here";
+    }
+    Source("ABC1.raw", Line("ABC", "FIRST"));
+    const std::string second = root.File("source/ABC2.raw");
+    ASSERT_EQ(symlink(refused, second.c_str()), 0);
+    Source("DEF.raw", Line("DEF", "LATER"));
+
+    RunImport(KSOLO, {"ABC", "DEF"});
+
+    ASSERT_EQ(reporter.errors.size(), 1u);
+    EXPECT_EQ(reporter.errors[0].text, "KSOLO database file '" + second + "' cannot be opened.");
+    EXPECT_EQ(reporter.errors[0].caption, "Import KSOLO data");
+    EXPECT_TRUE(reporter.counts.empty());
+    // The first file was logged as soon as it was read, before any save.
+    EXPECT_EQ(LogLines().size(), 1u);
+    EXPECT_TRUE(FileBytes(DataFile("ABC.obs")).empty());
+    EXPECT_TRUE(FileBytes(DataFile("DEF.obs")).empty());
+    EXPECT_EQ(UsersOnDisk(), "");
+    // The first file's records wait in memory for the table to be closed at
+    // program exit, as the host expects of this reader.
+    EXPECT_EQ(observationFile.count(), 1);
+}
+
+TEST_F(KsoloReaderTest, FileNamesKeepTheirBytes)
+{
+    const std::string path = Source("ABC\xC3\xA9\xE2\x82\xAC.raw", Line("ABC", "ACCENTED"));
+    RunImport(KSOLO, {"ABC"});
+    EXPECT_TRUE(reporter.errors.empty());
+    EXPECT_EQ(Stars(StoredRecords("ABC")), std::vector<std::string>{"ACCENTED"});
+    const auto log = LogLines();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].substr(log[0].size() - path.size()), path);
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+#include "import/TextObservationLayout.h"
+
+#include "ImportFixture.h"
+#include "import/ImportRun.h"
+#include "store/ObservationRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace
+{
+
+struct MagnitudeCase
+{
+    const char* column;
+    const char* expected;
+};
+
+TEST(NormaliseMagnitudeText, GivesTheHostForm)
+{
+    const MagnitudeCase cases[] = {
+        {"<9.5", "<9.5"},
+        {"<9.5  ", "<9.5"},
+        {"10,2", "10.2"},
+        {"1,2,3", "1.2,3"},
+        {"11", "11.0  "},
+        {"9", "9.0  "},
+        {"<11:", "<11.0 :"},
+        {"< 11", "<11.0  "},
+        {"<  11", "<11.0  "},
+        {"11 :", "11.0 :"},
+        {"      ", ".0  "},
+        {"", ".0  "},
+        {":", ".0 :"},
+        // Fits the field with its blank, so it stays as it is.
+        {"< 9 :", "< 9.0 :"},
+        // Would lose its ":" to the field's bound without the blank removed.
+        {"< 11 :", "<11.0 :"},
+        // Tabs are ordinary characters, never blanks.
+        {"\t11", "\t11.0  "},
+        {"11\t:", "11\t.0 :"},
+    };
+    for (const MagnitudeCase& c : cases)
+        EXPECT_EQ(NormaliseMagnitudeText(c.column), c.expected) << '"' << c.column << '"';
+}
+
+TEST(NormaliseMagnitudeText, UncertainMarkAlwaysFitsTheField)
+{
+    for (const char* column : {"< 11 :", "> 12 :", "< 9  :", "<  9 :"})
+    {
+        ObservationRecord record;
+        SetField(record.magnitude, NormaliseMagnitudeText(column));
+        EXPECT_EQ(FieldText(record.magnitude).back(), ':') << column;
+    }
+}
+
+struct BandCase
+{
+    const char* column;
+    const char* band;
+    const char* codes;
+};
+
+TEST(SplitBandColumn, SeparatesBandAndCodes)
+{
+    const BandCase cases[] = {
+        {" V  ABC", "V", "ABC"},
+        {"AB C", "mv", "ABC"},
+        {"       ", "mv", ""},
+        {" B     ", "B", ""},
+        {" V", "V", ""},
+        {" Vis", "Vis", ""},
+        {"", "mv", ""},
+        {"ABCDEFG", "mv", "ABCDEFG"},
+        {" \tV A\tB", "\tV", "A\tB"},
+    };
+    for (const BandCase& c : cases)
+    {
+        const auto [band, codes] = SplitBandColumn(c.column);
+        EXPECT_EQ(band, c.band) << '"' << c.column << '"';
+        EXPECT_EQ(codes, c.codes) << '"' << c.column << '"';
+    }
+}
+
+class ConvertObservationLineTest : public ::testing::Test
+{
+protected:
+    RecordingReporter reporter;
+    ImportOptions options;
+    ImportRun run{options, reporter};
+};
+
+TEST_F(ConvertObservationLineTest, FillsEveryFieldFromItsKsoloColumn)
+{
+    const std::string line = BuildLine(TextObservationLayout::ksolo,
+                                       {"  R \xC8\xE9G\xFF  ", "2451234.5678", "< 11 :", " V  A B",
+                                        "ABC", "comp 11 \x80x", "t7 \x9A", "remark \xE1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p"});
+    const auto record = ConvertObservationLine(line, TextObservationLayout::ksolo, "ABC", run);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(FieldText(record->star), "  R \xC8\xE9G\xFF");
+    EXPECT_DOUBLE_EQ(record->jd, 2451234.5678);
+    EXPECT_EQ(FieldText(record->magnitude), "<11.0 :");
+    EXPECT_EQ(FieldText(record->band), "V");
+    EXPECT_EQ(FieldText(record->code4), "AB");
+    EXPECT_EQ(FieldText(record->text11), "comp 11 \x80x");
+    EXPECT_EQ(FieldText(record->text7), "t7 \x9A");
+    EXPECT_EQ(FieldText(record->text32), "remark \xE1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p");
+    EXPECT_EQ(FieldText(record->scope), "");
+    EXPECT_EQ(record->id, 0);
+}
+
+TEST_F(ConvertObservationLineTest, ReadsThePcobsColumns)
+{
+    const std::string line = BuildLine(TextObservationLayout::pcobs,
+                                       {"SS CYG", "2450000.25", "12", " B  X", "XYZ", "eleven", "seven", "thirty-two"});
+    const auto record = ConvertObservationLine(line, TextObservationLayout::pcobs, "XYZ", run);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(FieldText(record->star), "SS CYG");
+    EXPECT_DOUBLE_EQ(record->jd, 2450000.25);
+    EXPECT_EQ(FieldText(record->magnitude), "12.0  ");
+    EXPECT_EQ(FieldText(record->band), "B");
+    EXPECT_EQ(FieldText(record->code4), "X");
+    EXPECT_EQ(FieldText(record->text11), "eleven");
+    EXPECT_EQ(FieldText(record->text7), "seven");
+    EXPECT_EQ(FieldText(record->text32), "thirty-two");
+}
+
+TEST_F(ConvertObservationLineTest, SkipsLinesOfOthers)
+{
+    const std::string ours = BuildLine(TextObservationLayout::ksolo, {"X", "1", "2", "", "ABC", "", "", ""});
+    EXPECT_TRUE(ConvertObservationLine(ours, TextObservationLayout::ksolo, "ABC", run));
+    EXPECT_FALSE(ConvertObservationLine("", TextObservationLayout::ksolo, "ABC", run));
+    EXPECT_FALSE(ConvertObservationLine(ours, TextObservationLayout::ksolo, "abc", run));
+    EXPECT_FALSE(ConvertObservationLine(ours, TextObservationLayout::ksolo, "ABD", run));
+    EXPECT_FALSE(ConvertObservationLine(ours.substr(0, 62), TextObservationLayout::ksolo, "ABC", run));
+    EXPECT_FALSE(ConvertObservationLine(ours.substr(0, 40), TextObservationLayout::ksolo, "ABC", run));
+    // The PCObs code stands elsewhere.
+    EXPECT_FALSE(ConvertObservationLine(ours, TextObservationLayout::pcobs, "ABC", run));
+}
+
+TEST_F(ConvertObservationLineTest, ShortLineGivesWhatItHolds)
+{
+    const std::string full = BuildLine(TextObservationLayout::ksolo,
+                                       {"RR LYR", "2451000.5", "9.8", " V  K", "ABC", "ABCDEFGHIJK", "1234567", "x"});
+    const std::string line = full.substr(0, 70);
+    const auto record = ConvertObservationLine(line, TextObservationLayout::ksolo, "ABC", run);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(FieldText(record->star), "RR LYR");
+    EXPECT_DOUBLE_EQ(record->jd, 2451000.5);
+    EXPECT_EQ(FieldText(record->magnitude), "9.8");
+    EXPECT_EQ(FieldText(record->band), "V");
+    EXPECT_EQ(FieldText(record->code4), "K");
+    EXPECT_EQ(FieldText(record->text11), "ABCD");
+    EXPECT_EQ(FieldText(record->text7), "");
+    EXPECT_EQ(FieldText(record->text32), "");
+}
+
+TEST_F(ConvertObservationLineTest, BoundsEveryField)
+{
+    const std::string text32(32, 'r');
+    const std::string line = BuildLine(TextObservationLayout::ksolo,
+                                       {"ABCDEFGHIJ", "", "", "CODESXY", "ABC", "", "", text32});
+    const auto record = ConvertObservationLine(line, TextObservationLayout::ksolo, "ABC", run);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(FieldText(record->star), "ABCDEFGHIJ");
+    EXPECT_EQ(record->jd, 0.0);
+    EXPECT_EQ(FieldText(record->magnitude), ".0  ");
+    EXPECT_EQ(FieldText(record->band), "mv");
+    EXPECT_EQ(FieldText(record->code4), "CODE");
+    EXPECT_EQ(FieldText(record->text32), text32);
+}
+
+TEST_F(ConvertObservationLineTest, TakesBlanksAndTabsAsTheyStand)
+{
+    const std::string line = BuildLine(TextObservationLayout::ksolo,
+                                       {"\tX   \t   ", "", "", "", "ABC", "", "", ""});
+    const auto record = ConvertObservationLine(line, TextObservationLayout::ksolo, "ABC", run);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(FieldText(record->star), "\tX   \t");
+}
+
+struct DateCase
+{
+    const char* text;
+    double expected;
+};
+
+void ExpectDates(const ImportRun& run)
+{
+    const DateCase cases[] = {
+        {"2451234.5", 2451234.5},
+        {"2451234,5", 2451234.5},
+        {"  2451234,25 ", 2451234.25},
+        {"2451234", 2451234.0},
+        {"24512x4.5", 24512.0},
+        {"", 0.0},
+        {"JD", 0.0},
+    };
+    for (const DateCase& c : cases)
+        EXPECT_DOUBLE_EQ(run.ConvertJulianDate(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST_F(ConvertObservationLineTest, JulianDateTakesEitherSeparator)
+{
+    ExpectDates(run);
+}
+
+// A system whose language writes decimal commas: the probe of a run finds the
+// comma and the dates still come out the same.
+class CommaLocaleTest : public ImportFixture
+{
+protected:
+    void SetUp() override
+    {
+        const char* current = std::setlocale(LC_NUMERIC, nullptr);
+        previous = current != nullptr ? current : "C";
+        if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
+            std::setlocale(LC_NUMERIC, "de_DE") == nullptr)
+            GTEST_SKIP() << "no German locale installed";
+    }
+    void TearDown() override { std::setlocale(LC_NUMERIC, previous.c_str()); }
+
+    std::string previous;
+};
+
+TEST_F(CommaLocaleTest, RunFindsTheCommaAndDatesStayTheSame)
+{
+    ImportRun run(options, reporter);
+    run.Run();
+    EXPECT_EQ(run.nativeDecimal, ',');
+    EXPECT_EQ(run.foreignDecimal, '.');
+    ExpectDates(run);
+
+    Source("ABCCumulative.txt", "h1\nh2\n" +
+                                    BuildLine(TextObservationLayout::pcobs, {"S", "2451234.5", "", "", "ABC", "", "", ""}) +
+                                    "\n" +
+                                    BuildLine(TextObservationLayout::pcobs, {"S", "2451234,5", "", "", "ABC", "", "", ""}));
+    RunImport(1, {"ABC"});
+    const auto records = StoredRecords("ABC");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_DOUBLE_EQ(records[0].jd, 2451234.5);
+    EXPECT_DOUBLE_EQ(records[1].jd, 2451234.5);
+}
+
+} // namespace
