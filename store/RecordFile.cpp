@@ -54,6 +54,19 @@ bool WriteAll(wxFile& file, const unsigned char* data, size_t size)
     return true;
 }
 
+bool Reserve(std::vector<unsigned char>& block, size_t bytes)
+{
+    try
+    {
+        block.reserve(bytes);
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
 // A new file gets 0666 less the umask, as a plain create would give it; a
 // replaced file keeps its own mode, since the rename puts a new file in its place.
 void SetModeOfReplacement(const wxString& temporary, const wxString& target)
@@ -224,26 +237,14 @@ int RecordFile::Append(const void* record)
             return -1;
         const int grown = recordCapacity + growthStep;
         const size_t needed = static_cast<size_t>(grown) * bytesPerRecord;
-        // The logical room grows by 16 records, but the memory doubles, so a
-        // long import copies each record a bounded number of times.
-        if (records.capacity() < needed)
-        {
-            try
-            {
-                records.reserve(std::max(needed, 2 * records.capacity()));
-            }
-            catch (const std::exception&)
-            {
-                try
-                {
-                    records.reserve(needed);
-                }
-                catch (const std::exception&)
-                {
-                    return -1;
-                }
-            }
-        }
+        // The logical room grows by 16 records, but the memory grows
+        // geometrically, so a long import copies each record a bounded number
+        // of times; when doubling is refused a smaller step is tried, never
+        // one that would make the remaining appends quadratic.
+        if (records.capacity() < needed
+            && !Reserve(records, std::max(needed, 2 * records.capacity()))
+            && !Reserve(records, std::max(needed, records.capacity() + records.capacity() / 8)))
+            return -1;
         recordCapacity = grown;
     }
     const unsigned char* bytes = static_cast<const unsigned char*>(record);

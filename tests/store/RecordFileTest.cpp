@@ -1,0 +1,384 @@
+#include "store/RecordFile.h"
+
+#include "store/TestFolder.h"
+
+#include <gtest/gtest.h>
+#include <wx/log.h>
+
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+const std::string header("/OBS:V2\0", 8);
+
+std::string Record(char fill, int size = 120)
+{
+    return std::string(static_cast<size_t>(size), fill);
+}
+
+std::string RecordAt(const RecordFile& table, int index)
+{
+    const unsigned char* record = table.Record(index);
+    return record ? std::string(reinterpret_cast<const char*>(record), table.recordSize()) : std::string();
+}
+
+class RecordFileTest : public ::testing::Test
+{
+protected:
+    TestFolder folder;
+    RecordFile table{120, 4, true};
+    wxLogNull quiet;
+
+    void LoadFile(const std::string& name, const std::string& bytes)
+    {
+        table.SetPath(folder.Write(name, bytes));
+        ASSERT_EQ(table.Load(), 0);
+    }
+};
+
+struct LoadCase
+{
+    const char* what;
+    std::string bytes;
+    int count;
+    int version;
+    std::vector<std::string> records;
+};
+}
+
+TEST_F(RecordFileTest, LoadCountsWholeRecordsIncludingTheHeaderBytes)
+{
+    const std::string a = Record('a'), b = Record('b'), c = Record('c');
+    const std::string notHeader = std::string("/OBS:V2X") + Record('d', 112);
+    const LoadCase cases[] = {
+        {"header and three records", header + a + b + c, 3, 2, {a, b, c}},
+        {"three records without header", a + b + c, 3, 1, {a, b, c}},
+        {"50 trailing bytes", header + a + b + Record('t', 50), 2, 2, {a, b}},
+        {"112 trailing bytes", header + a + b + Record('t', 112), 3, 2,
+         {a, b, Record('t', 112) + std::string(8, '\0')}},
+        {"eighth byte not zero", notHeader + b + c, 3, 1, {notHeader, b, c}},
+        {"shorter than the header", "/OBS:", 0, 1, {}},
+        {"only the header", header, 0, 2, {}},
+        {"empty", "", 0, 1, {}},
+    };
+    for (const LoadCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        table.SetDefaultVersion(2);
+        LoadFile("table.obs", c.bytes);
+        EXPECT_EQ(table.count(), c.count);
+        EXPECT_EQ(table.capacity(), c.count);
+        EXPECT_EQ(table.version(), c.version);
+        EXPECT_FALSE(table.modified());
+        for (int i = 0; i < static_cast<int>(c.records.size()); ++i)
+            EXPECT_EQ(RecordAt(table, i), c.records[i]) << "record " << i;
+    }
+}
+
+TEST_F(RecordFileTest, MissingFileIsAnEmptyTableOfTheDefaultVersion)
+{
+    LoadFile("old.obs", header + Record('a'));
+    table.Append(Record('b').data());
+    table.SetPath(folder.File("missing.obs"));
+    table.SetDefaultVersion(2);
+    EXPECT_EQ(table.Load(), 0);
+    EXPECT_EQ(table.count(), 0);
+    EXPECT_EQ(table.capacity(), 0);
+    EXPECT_EQ(table.version(), 2);
+    EXPECT_FALSE(table.modified());
+}
+
+TEST_F(RecordFileTest, AppendAndSaveKeepTheVersionAndTheOldRecords)
+{
+    const std::string a = Record('a'), b = Record('b'), c = Record('c'), n = Record('n');
+    struct
+    {
+        const char* what;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"version 2", header + a + b + c, header + a + b + c + n},
+        {"version 1", a + b + c, a + b + c + n},
+        {"trailing bytes dropped", header + a + b + Record('t', 50), header + a + b + n},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        LoadFile("table.obs", c.before);
+        ASSERT_EQ(table.Append(n.data()), 0);
+        EXPECT_TRUE(table.modified());
+        ASSERT_EQ(table.Save(), 0);
+        EXPECT_TRUE(table.modified());
+        EXPECT_EQ(folder.Read("table.obs"), c.after);
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.obs"});
+    }
+}
+
+TEST_F(RecordFileTest, NewFileOfVersionTwoBeginsWithTheHeader)
+{
+    table.SetPath(folder.File("new.obs"));
+    table.SetDefaultVersion(2);
+    ASSERT_EQ(table.Load(), 0);
+    table.Append(Record('n').data());
+    ASSERT_EQ(table.Save(), 0);
+    EXPECT_EQ(folder.Read("new.obs"), header + Record('n'));
+}
+
+TEST_F(RecordFileTest, RoomGrowsBySixteenRecordsFromWhatLoadGave)
+{
+    std::string five;
+    for (char c = 'a'; c < 'f'; ++c)
+        five += Record(c);
+    LoadFile("five.obs", five);
+    EXPECT_EQ(table.capacity(), 5);
+    std::vector<int> capacities;
+    for (int i = 0; i < 17; ++i)
+    {
+        table.Append(Record('x').data());
+        capacities.push_back(table.capacity());
+    }
+    EXPECT_EQ(capacities.front(), 21);
+    EXPECT_EQ(capacities[15], 21);
+    EXPECT_EQ(capacities[16], 37);
+    EXPECT_EQ(RecordAt(table, 4), Record('e'));
+    EXPECT_EQ(table.count(), 22);
+
+    RecordFile empty(120, 4, true);
+    empty.Append(Record('x').data());
+    EXPECT_EQ(empty.capacity(), 16);
+}
+
+TEST_F(RecordFileTest, SaveWritesOnlyAModifiedTableWithAPath)
+{
+    LoadFile("table.obs", Record('a'));
+    folder.Write("table.obs", "changed meanwhile");
+    EXPECT_EQ(table.Save(), 0);
+    EXPECT_EQ(folder.Read("table.obs"), "changed meanwhile");
+
+    RecordFile pathless(120, 4, true);
+    pathless.Append(Record('a').data());
+    EXPECT_EQ(pathless.Save(), 0);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.obs"});
+}
+
+TEST_F(RecordFileTest, CloseSavesAndEmptiesDiscardOnlyEmpties)
+{
+    LoadFile("table.obs", Record('a'));
+    table.Append(Record('b').data());
+    EXPECT_EQ(table.Close(), 0);
+    EXPECT_EQ(folder.Read("table.obs"), Record('a') + Record('b'));
+    EXPECT_EQ(table.count(), 0);
+    EXPECT_EQ(table.capacity(), 0);
+    EXPECT_FALSE(table.modified());
+
+    ASSERT_EQ(table.Load(), 0);
+    table.Append(Record('c').data());
+    table.Discard();
+    EXPECT_EQ(table.count(), 0);
+    EXPECT_FALSE(table.modified());
+    table.Close();
+    EXPECT_EQ(folder.Read("table.obs"), Record('a') + Record('b'));
+}
+
+TEST_F(RecordFileTest, DestructionSavesAModifiedTable)
+{
+    {
+        RecordFile owner(120, 4, true);
+        owner.SetPath(folder.File("kept.obs"));
+        owner.Append(Record('k').data());
+    }
+    EXPECT_EQ(folder.Read("kept.obs"), Record('k'));
+}
+
+TEST_F(RecordFileTest, FolderAtThePathCannotBeLoadedAndIsLeftAlone)
+{
+    const std::string path = folder.File("table.obs");
+    ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+    table.SetPath(path);
+    EXPECT_EQ(table.Load(), -1);
+    EXPECT_EQ(table.count(), 0);
+    EXPECT_FALSE(table.modified());
+    EXPECT_EQ(table.Close(), 0);
+    struct stat info;
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+}
+
+TEST_F(RecordFileTest, TableTooLargeToHoldIsAFailedLoad)
+{
+    const std::string path = folder.Write("huge.obs", "");
+    // Sparse: more whole records than an int can count, without the disk space.
+    ASSERT_EQ(truncate(path.c_str(), (static_cast<off_t>(INT_MAX) + 1) * 120), 0);
+    table.SetPath(path);
+    EXPECT_EQ(table.Load(), -1);
+    EXPECT_EQ(table.count(), 0);
+    EXPECT_FALSE(table.modified());
+}
+
+TEST_F(RecordFileTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
+{
+    const std::string old = header + Record('o');
+    folder.Write("blocker", "a file, not a folder");
+    struct
+    {
+        const char* what;
+        std::string path;
+    } cases[] = {
+        {"folder does not exist", folder.File("absent/table.obs")},
+        {"folder is a file", folder.File("blocker/table.obs")},
+        {"target is a folder", folder.File("target")},
+    };
+    ASSERT_EQ(mkdir(folder.File("target").c_str(), 0755), 0);
+    folder.Write("target/inside", old);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RecordFile failing(120, 4, true);
+        failing.SetPath(c.path);
+        failing.SetVersion(2);
+        failing.Append(Record('n').data());
+        EXPECT_EQ(failing.Save(), -1);
+        EXPECT_TRUE(failing.modified());
+        failing.Discard();
+    }
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"blocker", "target"}));
+    EXPECT_EQ(folder.Read("blocker"), "a file, not a folder");
+    EXPECT_EQ(folder.Read("target/inside"), old);
+}
+
+TEST_F(RecordFileTest, FailedWriteLeavesTheOldFile)
+{
+    const std::string old = header + Record('o');
+    LoadFile("table.obs", old);
+    for (int i = 0; i < 5; ++i)
+        table.Append(Record('n').data());
+
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 300;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int result = table.Save();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(folder.Read("table.obs"), old);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.obs"});
+    EXPECT_EQ(table.Save(), 0);
+    EXPECT_EQ(folder.Read("table.obs").size(), 8u + 6 * 120);
+}
+
+TEST_F(RecordFileTest, ReadOnlyFolderRefusesTheSave)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder; the other failures cover the save";
+    const std::string old = Record('o');
+    LoadFile("table.obs", old);
+    table.Append(Record('n').data());
+    ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
+    EXPECT_EQ(table.Save(), -1);
+    chmod(folder.path().c_str(), 0755);
+    EXPECT_EQ(folder.Read("table.obs"), old);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.obs"});
+}
+
+TEST_F(RecordFileTest, NewFileTakesTheUmaskAReplacedFileKeepsItsMode)
+{
+    const mode_t previous = umask(027);
+    table.SetPath(folder.File("new.obs"));
+    table.Append(Record('n').data());
+    ASSERT_EQ(table.Save(), 0);
+    umask(previous);
+    struct stat info;
+    ASSERT_EQ(stat(folder.File("new.obs").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+
+    ASSERT_EQ(chmod(folder.File("new.obs").c_str(), 0604), 0);
+    table.Append(Record('m').data());
+    ASSERT_EQ(table.Save(), 0);
+    ASSERT_EQ(stat(folder.File("new.obs").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0604u);
+}
+
+TEST(RecordFileFind, BinaryKeysCompareTheirBytes)
+{
+    RecordFile table(8, 4, true);
+    table.Append("\x01\0\0\0first");
+    table.Append("\x02\0\0\0secnd");
+    table.Append("\x01\0\0\0third");
+    const unsigned char* found = table.Find("\x01\0\0\0");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(std::memcmp(found + 4, "firs", 4), 0);
+    EXPECT_EQ(table.Find("\x03\0\0\0"), nullptr);
+
+    char buffer[8] = {'\x02', 0, 0, 0, 'x', 'x', 'x', 'x'};
+    EXPECT_EQ(table.Fetch(buffer), 0);
+    EXPECT_EQ(std::memcmp(buffer + 4, "secn", 4), 0);
+    char missing[8] = {'\x09', 0, 0, 0, 'x', 'x', 'x', 'x'};
+    EXPECT_EQ(table.Fetch(missing), -1);
+    EXPECT_EQ(std::memcmp(missing, "\x09\0\0\0xxxx", 8), 0);
+}
+
+TEST(RecordFileFind, TextKeysAreExactAndCaseSensitive)
+{
+    RecordFile table(16, 8, false);
+    table.Append("OMI CET\0" "aaaaaaa");
+    table.Append("omi cet\0" "bbbbbbb");
+    table.Append("FULLNAME" "ccccccc");
+    EXPECT_EQ(table.Find("omi cet"), table.Record(1));
+    EXPECT_EQ(table.Find("OMI CET"), table.Record(0));
+    EXPECT_EQ(table.Find("OMI CET "), nullptr);
+    EXPECT_EQ(table.Find("OMI CE"), nullptr);
+    EXPECT_EQ(table.Find("FULLNAMEccccccc"), nullptr);
+    RecordFile empty(16, 8, false);
+    EXPECT_EQ(empty.Find("OMI CET"), nullptr);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+namespace
+{
+// Runs in a child process whose address space is capped at 512 MiB.
+bool RefusesWhatDoesNotFit(const std::string& bigFile)
+{
+    wxLogNull quiet;
+    const struct rlimit limit = {512LL << 20, 512LL << 20};
+    setrlimit(RLIMIT_AS, &limit);
+    RecordFile table(120, 4, true);
+    table.SetPath(bigFile);
+    const bool loadRefused = table.Load() == -1 && table.count() == 0 && !table.modified();
+
+    table.SetPath("");
+    std::string record(120, 'r');
+    const int bound = 20000000;
+    int appended = 0;
+    for (; appended < bound; ++appended)
+    {
+        record[0] = static_cast<char>(appended);
+        if (table.Append(record.data()) != 0)
+            break;
+    }
+    const bool appendRefused = appended < bound && table.count() == appended
+                               && table.Record(appended - 1)[0] == static_cast<unsigned char>(appended - 1)
+                               && table.Record(appended) == nullptr;
+    return loadRefused && appendRefused;
+}
+}
+
+TEST(RecordFileMemory, RunningOutOfMemoryFailsAndKeepsTheTable)
+{
+    TestFolder folder;
+    const std::string path = folder.Write("big.obs", "");
+    ASSERT_EQ(truncate(path.c_str(), 3LL << 30), 0);
+    EXPECT_EXIT(std::_Exit(RefusesWhatDoesNotFit(path) ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+#endif
