@@ -1,8 +1,90 @@
 #include "wizard/FolderPage.h"
 
+#include "import/SourceFolder.h"
+#include "import/SourceFormat.h"
 #include "wizard/ImportWizard.h"
+
+#include <wx/button.h>
+#include <wx/dirdlg.h>
+#include <wx/filefn.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+// The file that must be present for each format, by SourceFormat value.
+const char* const formatFilePatterns[sourceFormatCount] = {
+    "c_eszl.dbf",
+    "???Cumulative.txt",
+    "*.raw",
+};
+}
+
+wxBEGIN_EVENT_TABLE(FolderPage, wxWizardPageSimple)
+    EVT_BUTTON(FolderPage::ID_BROWSE, FolderPage::OnBrowse)
+    EVT_WIZARD_PAGE_CHANGING(wxID_ANY, FolderPage::OnPageChanging)
+wxEND_EVENT_TABLE()
 
 FolderPage::FolderPage(ImportWizard* wizard)
     : wxWizardPageSimple(wizard)
 {
+    wxStaticText* prompt = new wxStaticText(this, wxID_ANY,
+        _("Select a directory which contains observations\nneeded to import"));
+    folderField = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition,
+                                 ConvertDialogToPixels(wxSize(144, 14)));
+    wxButton* browse = new wxButton(this, ID_BROWSE, "...", wxDefaultPosition,
+                                    ConvertDialogToPixels(wxSize(14, 14)));
+
+    wxBoxSizer* folderRow = new wxBoxSizer(wxHORIZONTAL);
+    folderRow->Add(folderField, 0);
+    folderRow->Add(browse, 0);
+
+    wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(prompt, 0, wxEXPAND | wxALL, 7);
+    sizer->Add(folderRow, 0, wxTOP | wxLEFT, 7);
+    SetSizerAndFit(sizer);
+}
+
+void FolderPage::OnBrowse(wxCommandEvent&)
+{
+    wxDirDialog chooser(this, _("Select folder"), folderField->GetValue());
+    if (chooser.ShowModal() == wxID_OK)
+        folderField->SetValue(chooser.GetPath());
+}
+
+void FolderPage::OnPageChanging(wxWizardEvent& event)
+{
+    if (!event.GetDirection())
+        return;
+
+    const wxString folder = folderField->GetValue();
+    if (folder.empty())
+    {
+        Refuse(event, _("Select a folder containing observations of selected format to import."));
+        return;
+    }
+    if (!wxDirExists(folder))
+    {
+        Refuse(event, _("Folder does not exist."));
+        return;
+    }
+
+    ImportOptions& options = static_cast<ImportWizard*>(GetParent())->options;
+    const int format = options.formatIndex;
+    if (format < 0 || format >= sourceFormatCount
+        || !SourceFolder(folder).HasFileMatching(formatFilePatterns[format]))
+    {
+        Refuse(event, _("There are no observation file of selected format in this folder."));
+        return;
+    }
+    options.sourceFolder = folder;
+}
+
+void FolderPage::Refuse(wxWizardEvent& event, const wxString& message)
+{
+    wxMessageBox(message, _("Select folder"), wxOK | wxICON_EXCLAMATION, this);
+    event.Veto();
 }

@@ -4,11 +4,23 @@
 #include <wx/wizard.h>
 
 class ImportWizard;
+class wxListBox;
+class wxStaticText;
 
+// First page: which program's data to import.  The list position of the
+// chosen entry is the format every later step dispatches on.
 class FormatPage : public wxWizardPageSimple
 {
 public:
     explicit FormatPage(ImportWizard* wizard);
+
+private:
+    void OnPageChanging(wxWizardEvent& event);
+
+    wxListBox* formatList;
+    wxStaticText* promptText;
+
+    wxDECLARE_EVENT_TABLE();
 };
 
 #endif

@@ -1,8 +1,67 @@
 #include "wizard/ImportPage.h"
 
+#include "import/ImportRun.h"
+#include "import/SourceFormat.h"
 #include "wizard/ImportWizard.h"
+#include "wizard/PageReporter.h"
+
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+wxBEGIN_EVENT_TABLE(ImportPage, wxWizardPageSimple)
+    EVT_WIZARD_PAGE_CHANGED(wxID_ANY, ImportPage::OnPageChanged)
+    EVT_WIZARD_PAGE_CHANGING(wxID_ANY, ImportPage::OnPageChanging)
+wxEND_EVENT_TABLE()
 
 ImportPage::ImportPage(ImportWizard* wizard)
     : wxWizardPageSimple(wizard)
 {
+    summaryText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                   0, "message");
+    instructionText = new wxStaticText(this, wxID_ANY,
+        _("Press 'Import' button to start importing\nobservations."),
+        wxDefaultPosition, wxDefaultSize, 0, "message");
+
+    // The status text takes the top of the lower half: a vertical box sizer
+    // cannot centre an item vertically within its share.
+    wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(summaryText, 1, wxEXPAND | wxALL, 7);
+    sizer->Add(instructionText, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 7);
+    SetSizerAndFit(sizer);
+}
+
+void ImportPage::OnPageChanged(wxWizardEvent& event)
+{
+    if (!event.GetDirection())
+        return;
+
+    const ImportOptions& options = static_cast<ImportWizard*>(GetParent())->options;
+    wxString observers;
+    for (const wxString& code : options.observers)
+    {
+        if (!observers.empty())
+            observers += ',';
+        observers += code;
+    }
+    const int format = options.formatIndex;
+    const wxString formatName = format >= 0 && format < sourceFormatCount
+                                    ? wxString::FromAscii(sourceFormatNames[format])
+                                    : wxString();
+    summaryText->SetLabelText(wxString::Format(
+        _("Observertions will be imported with the following options:\n\nFormat: %s\nFolder: %s\nObservers: %s"),
+        formatName, options.sourceFolder, observers));
+
+    // The wizard has set its own labels by now, so this one is what is shown.
+    if (wxWindow* forward = GetParent()->FindWindow(wxID_FORWARD))
+        forward->SetLabel(_("&Import"));
+}
+
+void ImportPage::OnPageChanging(wxWizardEvent& event)
+{
+    if (!event.GetDirection())
+        return;
+
+    PageReporter reporter(this, instructionText);
+    ImportRun(static_cast<ImportWizard*>(GetParent())->options, reporter).Run();
 }

@@ -4,11 +4,24 @@
 #include <wx/wizard.h>
 
 class ImportWizard;
+class wxStaticText;
 
+// Last page: the summary of the options, and the run itself when the user
+// presses the forward button, relabelled "&Import".  The run never stops the
+// wizard from finishing, whatever its outcome.
 class ImportPage : public wxWizardPageSimple
 {
 public:
     explicit ImportPage(ImportWizard* wizard);
+
+private:
+    void OnPageChanged(wxWizardEvent& event);
+    void OnPageChanging(wxWizardEvent& event);
+
+    wxStaticText* summaryText;
+    wxStaticText* instructionText;
+
+    wxDECLARE_EVENT_TABLE();
 };
 
 #endif

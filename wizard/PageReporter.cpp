@@ -1,0 +1,31 @@
+#include "wizard/PageReporter.h"
+
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+
+PageReporter::PageReporter(wxWindow* page, wxStaticText* statusText)
+    : page(page), statusText(statusText)
+{
+}
+
+void PageReporter::SetStatus(const wxString& text)
+{
+    statusText->SetLabelText(text);
+}
+
+void PageReporter::ReportError(const wxString& message, const wxString& caption)
+{
+    wxMessageBox(message, caption, wxOK | wxICON_QUESTION, page);
+}
+
+void PageReporter::ReportRejected(const wxString& message, const wxString& caption)
+{
+    wxMessageBox(message, caption, wxOK | wxICON_EXCLAMATION, page);
+}
+
+void PageReporter::ReportCount(const wxString& message, const wxString& caption)
+{
+    // The count is the host program's way of ending an import: a plain box
+    // that belongs to no window.
+    wxMessageBox(message, caption);
+}

@@ -1,0 +1,26 @@
+#ifndef PELGATH_PAGEREPORTER_H
+#define PELGATH_PAGEREPORTER_H
+
+#include "import/ImportReporter.h"
+
+class wxStaticText;
+class wxWindow;
+
+// Shows an import run's reports on the import page: the status in the page's
+// text, everything else in message boxes.
+class PageReporter : public ImportReporter
+{
+public:
+    PageReporter(wxWindow* page, wxStaticText* statusText);
+
+    void SetStatus(const wxString& text) override;
+    void ReportError(const wxString& message, const wxString& caption) override;
+    void ReportRejected(const wxString& message, const wxString& caption) override;
+    void ReportCount(const wxString& message, const wxString& caption) override;
+
+private:
+    wxWindow* page;
+    wxStaticText* statusText;
+};
+
+#endif
