@@ -31,10 +31,15 @@ void Startup::Run(const wxString& programFolder)
 {
     config.SetPath(programFolder, Program);
 
-    // A locale is set up once per process; the framework's log tells of a
-    // language the system cannot provide, and start-up goes on regardless.
-    if (!appLocale.IsOk())
+    // The framework lets a locale be set up once per process, even when that
+    // failed; its log tells of a language the system cannot provide, and
+    // start-up goes on regardless.
+    static bool localeTried = false;
+    if (!localeTried)
+    {
+        localeTried = true;
         appLocale.Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
+    }
     LoadLanguageCatalogue();
 
     HostConfig::SetBuiltinText(102, _("pelgath_en.chm"));

@@ -1,0 +1,67 @@
+// The main of every GUI test program: starts the framework without entering
+// its event loop, sends its log to stderr, and turns every framework
+// assertion -- an unexpected modal dialog among them -- into a test failure.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+
+class GuiTestApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+
+void FailOnAssertion(const wxString& file, int line, const wxString& func, const wxString& cond,
+                     const wxString& msg)
+{
+    const std::string where(file.utf8_str());
+    ADD_FAILURE_AT(where.c_str(), line) << "wx assertion in " << func.utf8_str() << ": "
+                                        << cond.utf8_str() << " " << msg.utf8_str();
+}
+
+// Answers a modal dialog that no test expected, so that no test ever waits
+// for a click; a test that expects dialogs registers its own hook, which is
+// asked first.
+class UnexpectedDialogHook : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ADD_FAILURE() << "unexpected modal dialog \"" << dialog->GetTitle().utf8_str() << "\"";
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new GuiTestApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+    {
+        fprintf(stderr, "cannot start the window system\n");
+        return 1;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxSetAssertHandler(FailOnAssertion);
+    UnexpectedDialogHook unexpected;
+    unexpected.Register();
+
+    const int result = RUN_ALL_TESTS();
+
+    unexpected.Unregister();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}

@@ -1,0 +1,257 @@
+#include "app/HostConfig.h"
+#include "app/MainFrame.h"
+#include "app/Startup.h"
+#include "wizard/ImportWizard.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/toplevel.h>
+#include <wx/translation.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const char* const releaseMessage =
+    "Pelora program version is not acceptable.\n\nBefore importing You have to upgrade Pelora (at least to version 1.1.5).";
+const char* const configurationMessage =
+    "Pelora program is incorreclty configured.\n\nBefore importing You have to select the database folder in Pelora.";
+const char* const catalogueMessage =
+    "Variable star database (stars.db) cannot be found in program folder.\n\nPelgath is not running in Pelora program folder, or installation of Pelora was failed.";
+
+class ExpectStartupError : public wxExpectModalBase<wxMessageDialog, ExpectStartupError>
+{
+public:
+    explicit ExpectStartupError(const wxString& text, const wxString& caption = "Pelgath")
+        : text(text), caption(caption)
+    {
+    }
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_EQ(dialog->GetMessage(), text);
+        EXPECT_EQ(dialog->GetCaption(), caption);
+        EXPECT_NE(dialog->GetMessageDialogStyle() & wxICON_ERROR, 0);
+        return wxID_OK;
+    }
+
+private:
+    wxString text;
+    wxString caption;
+};
+
+class ExpectCancelledWizard : public wxExpectModalBase<ImportWizard, ExpectCancelledWizard>
+{
+protected:
+    int OnInvoked(ImportWizard*) const override { return wxID_CANCEL; }
+};
+
+// Keeps the errors and warnings logged while it lives.
+class LogRecorder : public wxLog
+{
+public:
+    LogRecorder() : previous(wxLog::SetActiveTarget(this)) {}
+    ~LogRecorder() override { wxLog::SetActiveTarget(previous); }
+    std::vector<wxString> complaints;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Warning)
+            complaints.push_back(msg);
+    }
+
+private:
+    wxLog* previous;
+};
+
+void WriteText(const wxString& path, const std::string& text)
+{
+    wxFFile file(path, "wb");
+    ASSERT_TRUE(file.IsOpened());
+    ASSERT_TRUE(file.Write(text.data(), text.size()) == text.size());
+}
+
+class StartupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/startup");
+        wxRemoveFile(folder);
+        ASSERT_TRUE(wxMkdir(folder));
+        programFolder = folder + "/program";
+        ASSERT_TRUE(wxMkdir(programFolder));
+        ASSERT_TRUE(wxMkdir(folder + "/data"));
+        startDir = wxGetCwd();
+        wxTranslations::Set(new wxTranslations);
+    }
+
+    void TearDown() override
+    {
+        wxSetWorkingDirectory(startDir);
+        for (wxWindow* window : wxTopLevelWindows)
+            window->Destroy();
+        wxTheApp->ProcessIdle();
+        HostConfig::SetBuiltinText(102, wxString());
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    }
+
+    std::unique_ptr<HostConfig> Store(const std::string& userText)
+    {
+        WriteText(folder + "/user.conf", userText);
+        return std::make_unique<HostConfig>("Pelora", folder + "/user.conf", folder + "/machine.conf");
+    }
+
+    std::string Acceptable(const std::string& release = "1.1.5") const
+    {
+        return "ProgramRelease=" + release + "\n[Directories]\nDataPath=" +
+               std::string((folder + "/data").utf8_str()) + "\n";
+    }
+
+    // A catalogue in the program folder, compiled from msgid/msgstr pairs.
+    void Catalogue(const wxString& fileName, const std::vector<std::pair<std::string, std::string>>& entries)
+    {
+        std::string po = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
+        for (const auto& [id, text] : entries)
+            po += "\nmsgid \"" + id + "\"\nmsgstr \"" + text + "\"\n";
+        const wxString poFile = folder + "/catalogue.po";
+        WriteText(poFile, po);
+        const std::string command = "msgfmt -o '" + std::string((programFolder + "/" + fileName).utf8_str()) +
+                                    "' '" + std::string(poFile.utf8_str()) + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+
+    bool WizardExists() const
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (dynamic_cast<ImportWizard*>(window) && !wxTheApp->IsScheduledForDestruction(window))
+                return true;
+        return false;
+    }
+
+    wxString folder;
+    wxString programFolder;
+    wxString startDir;
+};
+
+TEST_F(StartupTest, ReleaseComparesAsPlainStrings)
+{
+    struct Case
+    {
+        const char* release;
+        bool accepted;
+    };
+    const Case cases[] = {{"1.1.5", true}, {"1.1.6", true},  {"1.2", true},    {"2.0", true},
+                          {"1.1.5a", true}, {"10.0", true},  {"1.1.4", false}, {"1.0.9", false},
+                          {"1.1.10", false}, {"", false},    {"1.1", false},   {"1.1.5 ", true}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(Startup::ReleaseAccepted(c.release), c.accepted) << '"' << c.release << '"';
+        // Through start-up: a passing release meets the next check, the missing data folder.
+        auto config = Store("ProgramRelease=" + std::string(c.release) + "\n");
+        wxTEST_DIALOG(Startup(*config).Run(programFolder),
+                      ExpectStartupError(c.accepted ? configurationMessage : releaseMessage));
+        EXPECT_FALSE(WizardExists());
+    }
+}
+
+TEST_F(StartupTest, OnlyTheFirstFailingCheckIsReported)
+{
+    {
+        SCOPED_TRACE("nothing configured: release message first");
+        auto config = Store("");
+        wxTEST_DIALOG(Startup(*config).Run(programFolder), ExpectStartupError(releaseMessage));
+    }
+    {
+        SCOPED_TRACE("empty data folder and no stars.db: configuration message only");
+        auto config = Store("ProgramRelease=1.2\n[Directories]\nDataPath=\n");
+        wxTEST_DIALOG(Startup(*config).Run(programFolder), ExpectStartupError(configurationMessage));
+    }
+    EXPECT_FALSE(WizardExists());
+}
+
+TEST_F(StartupTest, CatalogueMustLieInTheProgramFolderNotTheCurrentOne)
+{
+    WriteText(folder + "/stars.db", "");
+    ASSERT_TRUE(wxSetWorkingDirectory(folder));
+    auto config = Store(Acceptable());
+    wxTEST_DIALOG(Startup(*config).Run(programFolder), ExpectStartupError(catalogueMessage));
+    EXPECT_FALSE(WizardExists());
+}
+
+TEST_F(StartupTest, AllChecksPassedRunsTheWizardAndClosesTheFrame)
+{
+    WriteText(programFolder + "/stars.db", "");
+    auto config = Store(Acceptable("2.0"));
+    wxTEST_DIALOG(Startup(*config).Run(programFolder), ExpectCancelledWizard());
+    EXPECT_EQ(config->GetPath("stars.db", Program), programFolder + "/stars.db");
+    EXPECT_EQ(config->GetText(102), "pelgath_en.chm");
+    for (wxWindow* window : wxTopLevelWindows)
+        EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(window)) << window->GetClassInfo()->GetClassName();
+    EXPECT_EQ(config->Read("Users", ""), "");
+}
+
+TEST_F(StartupTest, LanguageFileSelectsTheCatalogueInTheProgramFolder)
+{
+    struct Case
+    {
+        const char* languageFile;
+        const char* helpFile;
+    };
+    const Case cases[] = {
+        {"deutsch.lng", "pelgath_de.chm"},
+        {"deutsch.lng.lng", "pelgath_de.chm"},
+        {"deutsch", "pelgath_de.chm"},
+        {"English (default)", "pelgath_en.chm"},
+        {"english (default)", "pelgath_english.chm"},
+        {"fehlt.lng", "pelgath_en.chm"},
+    };
+    Catalogue("deutsch.mo", {{"pelgath_en.chm", "pelgath_de.chm"}});
+    Catalogue("English (default).mo", {{"pelgath_en.chm", "pelgath_wrong.chm"}});
+    Catalogue("english (default).mo", {{"pelgath_en.chm", "pelgath_english.chm"}});
+    for (const Case& c : cases)
+    {
+        wxTranslations::Set(new wxTranslations);
+        auto config = Store("LanguageFile=" + std::string(c.languageFile) + "\n");
+        config->SetPath(programFolder, Program);
+        LogRecorder log;
+        Startup(*config).LoadLanguageCatalogue();
+        EXPECT_EQ(wxGetTranslation("pelgath_en.chm"), c.helpFile) << c.languageFile;
+        EXPECT_TRUE(log.complaints.empty()) << c.languageFile << ": " << log.complaints.front().utf8_str();
+    }
+}
+
+TEST_F(StartupTest, TranslatedCatalogueNamesMessagesCaptionAndHelpFile)
+{
+    Catalogue("deutsch.mo", {{"pelgath_en.chm", "pelgath_de.chm"},
+                             {"Pelgath", "Pelgath (de)"},
+                             {"Pelora program version is not acceptable.\\n\\nBefore importing You have to "
+                              "upgrade Pelora (at least to version 1.1.5).",
+                              "Pelora ist zu alt."}});
+    auto config = Store("ProgramRelease=1.1.4\nLanguageFile=deutsch.lng\n");
+    wxTEST_DIALOG(Startup(*config).Run(programFolder), ExpectStartupError("Pelora ist zu alt.", "Pelgath (de)"));
+    EXPECT_EQ(config->GetText(102), "pelgath_de.chm");
+}
+
+TEST_F(StartupTest, ProgramFolderIsTheExecutablesRealFolder)
+{
+    ASSERT_TRUE(wxSetWorkingDirectory(folder));
+    char* expected = realpath(PELGATH_TEST_BINARY_DIR, nullptr);
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(Startup::ExecutableFolder(), wxString(expected));
+    std::free(expected);
+}
+
+} // namespace
