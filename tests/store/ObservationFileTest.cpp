@@ -1,0 +1,260 @@
+#include "store/ObservationFile.h"
+
+#include "app/HostConfig.h"
+#include "store/ObservationRecord.h"
+#include "store/TestFolder.h"
+
+#include <gtest/gtest.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+
+namespace
+{
+wxInitializer wxRuntime;
+
+const std::string header("/OBS:V2\0", 8);
+
+std::string Packed(const ObservationRecord& record)
+{
+    unsigned char bytes[ObservationRecord::size];
+    record.Pack(bytes);
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+std::string Numbered(int id)
+{
+    ObservationRecord record;
+    record.id = id;
+    SetField(record.star, "SS CYG");
+    record.jd = 2452640.5 + id;
+    return Packed(record);
+}
+
+class ZoneFixture
+{
+public:
+    explicit ZoneFixture(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ"))
+            previous = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneFixture()
+    {
+        if (previous)
+            setenv("TZ", previous->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> previous;
+};
+
+// The host's data folder "data" in a test folder, named by a host
+// configuration of the test's own.
+class ObservationFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(mkdir(folder.File("data").c_str(), 0755), 0);
+        folder.Write("user.conf", "[Directories]\nDataPath=" + folder.File("data") + "\n");
+        config = std::make_unique<HostConfig>("Pelora", folder.File("user.conf"), folder.File("machine.conf"));
+        hostConfig = config.get();
+        currentObserver = "ABC";
+    }
+
+    void TearDown() override
+    {
+        store.Discard();
+        hostConfig = nullptr;
+        currentObserver.clear();
+    }
+
+    std::string Obs() const { return folder.Read("data/ABC.obs"); }
+
+    TestFolder folder;
+    std::unique_ptr<HostConfig> config;
+    ObservationFile store;
+};
+
+ObservationRecord Observation(const char* star)
+{
+    ObservationRecord record;
+    SetField(record.star, star);
+    record.jd = 2452641.25;
+    SetField(record.magnitude, "<11.0");
+    SetField(record.band, "mv");
+    SetField(record.scope, "n/e");
+    return record;
+}
+}
+
+TEST_F(ObservationFileTest, NewFileIsCreatedWithTheHeaderAndNumbersFromOne)
+{
+    ASSERT_EQ(store.Open(), 0);
+    EXPECT_EQ(store.path(), wxString(folder.File("data/ABC.obs")));
+    EXPECT_EQ(store.version(), 2);
+    for (const char* star : {"CHI CYG", "OMI CET", "R LEO"})
+    {
+        ObservationRecord record = Observation(star);
+        record.id = store.NextId();
+        ASSERT_EQ(store.Add(record), 0);
+    }
+    ASSERT_EQ(store.Save(), 0);
+    const std::string bytes = Obs();
+    ASSERT_EQ(bytes.size(), 8u + 3 * 120);
+    EXPECT_EQ(bytes.substr(0, 8), header);
+    for (int i = 0; i < 3; ++i)
+    {
+        const auto* record = reinterpret_cast<const unsigned char*>(bytes.data() + 8 + 120 * i);
+        EXPECT_EQ(ObservationRecord::PackedId(record), i + 1);
+    }
+    EXPECT_EQ(bytes.substr(8 + 4, 8), std::string("CHI CYG\0", 8));
+}
+
+TEST_F(ObservationFileTest, TheObserverCodeNamesTheFileAsGiven)
+{
+    currentObserver = "abc";
+    ASSERT_EQ(store.Open(), 0);
+    EXPECT_EQ(store.path(), wxString(folder.File("data/abc.obs")));
+}
+
+TEST_F(ObservationFileTest, NextNumberIsAboveTheLargestAndGoesAtTheEnd)
+{
+    const std::string old = header + Numbered(5) + Numbered(9) + Numbered(7);
+    folder.Write("data/ABC.obs", old);
+    ASSERT_EQ(store.Open(), 0);
+    EXPECT_EQ(store.NextId(), 10);
+    ObservationRecord record = Observation("R LEO");
+    record.id = store.NextId();
+    store.Add(record);
+    EXPECT_EQ(store.NextId(), 11);
+    ASSERT_EQ(store.Save(), 0);
+    EXPECT_EQ(Obs(), old + Packed(record));
+}
+
+TEST_F(ObservationFileTest, NextNumberFollowsEveryChangeOfTheTable)
+{
+    const std::string ids = header + Numbered(0) + Numbered(-4) + Numbered(41);
+    folder.Write("data/ABC.obs", ids);
+    EXPECT_EQ(store.NextId(), 1);
+    ASSERT_EQ(store.Open(), 0);
+    EXPECT_EQ(store.NextId(), 42);
+    for (int expected : {42, 43, 44})
+    {
+        ObservationRecord record = Observation("R LEO");
+        record.id = store.NextId();
+        EXPECT_EQ(record.id, expected);
+        store.Add(record);
+    }
+    store.Append(Numbered(100).data());
+    EXPECT_EQ(store.NextId(), 101);
+
+    store.Discard();
+    EXPECT_EQ(store.NextId(), 1);
+    store.Append(Numbered(-1).data());
+    store.Append(Numbered(0).data());
+    EXPECT_EQ(store.NextId(), 1);
+    store.Discard();
+
+    ASSERT_EQ(store.Open(), 0);
+    EXPECT_EQ(store.NextId(), 42);
+    store.Append(Numbered(INT_MAX).data());
+    EXPECT_EQ(store.NextId(), INT_MAX);
+    store.Close();
+    EXPECT_EQ(store.NextId(), 1);
+}
+
+TEST_F(ObservationFileTest, OlderFileIsUpgradedInMemoryWithTheLocalEpoch)
+{
+    struct
+    {
+        const char* zone;
+        double jd;
+    } cases[] = {
+        {"CET-1CEST", 2452640.9583333335},
+        {"UTC0", 2452641.0},
+    };
+    ObservationRecord old = Observation("SS CYG");
+    old.id = 3;
+    old.jd = 37622.5;
+    SetField(old.text7, "1234567");
+    std::string oldBytes = Packed(old);
+    oldBytes[25] = '\x11';
+    oldBytes[61] = 'x';
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.zone);
+        ZoneFixture zone(c.zone);
+        folder.Write("data/ABC.obs", oldBytes);
+        ASSERT_EQ(store.Open(), 0);
+        EXPECT_EQ(store.version(), 2);
+        EXPECT_FALSE(store.modified());
+        const unsigned char* record = store.Record(0);
+        EXPECT_EQ(ObservationRecord::PackedJd(record), c.jd);
+        EXPECT_EQ(ObservationRecord::Unpack(record).text7[0], '\0');
+        std::string expected = oldBytes;
+        ObservationRecord::SetPackedJd(reinterpret_cast<unsigned char*>(expected.data()), c.jd);
+        expected[60] = '\0';
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(record), 120), expected);
+        store.Close();
+        EXPECT_EQ(Obs(), oldBytes);
+    }
+}
+
+TEST_F(ObservationFileTest, UpgradedFileReachesTheDiskOnlyWithANewRecord)
+{
+    ZoneFixture zone("CET-1CEST");
+    ObservationRecord old = Observation("SS CYG");
+    old.id = 1;
+    old.jd = 37622.5;
+    folder.Write("data/ABC.obs", Packed(old));
+    ASSERT_EQ(store.Open(), 0);
+    ObservationRecord added = Observation("R LEO");
+    added.id = store.NextId();
+    store.Add(added);
+    ASSERT_EQ(store.Save(), 0);
+    const std::string bytes = Obs();
+    EXPECT_EQ(bytes.size(), 120u + 128);
+    EXPECT_EQ(bytes.substr(0, 8), header);
+    EXPECT_EQ(ObservationRecord::PackedJd(reinterpret_cast<const unsigned char*>(bytes.data() + 8)),
+              2452640.9583333335);
+    EXPECT_EQ(bytes.substr(128), Packed(added));
+}
+
+TEST_F(ObservationFileTest, UnreadableFileFailsTheOpenAndIsNotTouched)
+{
+    wxLogNull quiet;
+    ASSERT_EQ(mkdir(folder.File("data/ABC.obs").c_str(), 0755), 0);
+    folder.Write("data/ABC.obs/kept", "kept");
+    EXPECT_EQ(store.Open(), -1);
+    EXPECT_EQ(store.count(), 0);
+    EXPECT_FALSE(store.modified());
+    EXPECT_EQ(store.NextId(), 1);
+    store.Close();
+    EXPECT_EQ(folder.Read("data/ABC.obs/kept"), "kept");
+}
+
+TEST_F(ObservationFileTest, MissingDataFolderGivesAnEmptyTableThatCannotBeSaved)
+{
+    wxLogNull quiet;
+    config->Write("Directories/DataPath", folder.File("nowhere"));
+    ASSERT_EQ(store.Open(), 0);
+    EXPECT_EQ(store.count(), 0);
+    store.Add(Observation("R LEO"));
+    EXPECT_EQ(store.Save(), -1);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"data", "user.conf"}));
+}
