@@ -1,6 +1,8 @@
 #ifndef PELGATH_TEXTOBSERVATIONLAYOUT_H
 #define PELGATH_TEXTOBSERVATIONLAYOUT_H
 
+#include "store/ObservationRecord.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -8,7 +10,6 @@
 #include <utility>
 
 class ImportRun;
-struct ObservationRecord;
 
 // Where the fields of one observation stand in a fixed-column text line.
 // Columns count bytes from 0; tabs are ordinary bytes.
