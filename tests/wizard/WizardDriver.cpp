@@ -1,0 +1,55 @@
+#include "WizardDriver.h"
+
+#include "wizard/ImportWizard.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+
+WizardDriver::WizardDriver(Script script)
+    : script(std::move(script))
+{
+    Register();
+}
+
+WizardDriver::~WizardDriver()
+{
+    Unregister();
+}
+
+void WizardDriver::Press(wxWizard& wizard, int buttonId)
+{
+    wxWindow* button = wizard.FindWindow(buttonId);
+    ASSERT_NE(button, nullptr) << "no button " << buttonId;
+    ASSERT_TRUE(button->IsEnabled()) << "button " << buttonId << " is disabled";
+    wxCommandEvent click(wxEVT_BUTTON, buttonId);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+int WizardDriver::PageNumber(wxWizard& wizard)
+{
+    int number = 0;
+    for (wxWizardPage* page = wizard.GetCurrentPage(); page; page = page->GetPrev())
+        ++number;
+    return number;
+}
+
+int WizardDriver::Enter(wxDialog* dialog)
+{
+    ImportWizard* wizard = dynamic_cast<ImportWizard*>(dialog);
+    if (!wizard)
+    {
+        ADD_FAILURE() << "unexpected dialog " << dialog->GetClassInfo()->GetClassName()
+                      << " \"" << dialog->GetTitle() << "\"";
+        return wxID_CANCEL;
+    }
+    EXPECT_FALSE(ran) << "the wizard ran twice";
+    ran = true;
+    script(*wizard);
+    result = wizard->GetReturnCode();
+    return result == 0 ? wxID_CANCEL : result;
+}
+
+void WizardDriver::Exit(wxDialog*)
+{
+}

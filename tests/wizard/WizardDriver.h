@@ -1,0 +1,44 @@
+#ifndef PELGATH_TESTS_WIZARDDRIVER_H
+#define PELGATH_TESTS_WIZARDDRIVER_H
+
+#include <wx/modalhook.h>
+
+#include <functional>
+
+class ImportWizard;
+class wxWizard;
+
+// Takes the place of the user for the one wizard that start-up runs: when the
+// wizard would become modal, the script drives it page by page instead, and
+// the wizard's own result is returned.  Any other dialog that reaches this
+// hook was not expected by the test and is refused.
+class WizardDriver : public wxModalDialogHook
+{
+public:
+    using Script = std::function<void(ImportWizard& wizard)>;
+
+    explicit WizardDriver(Script script);
+    ~WizardDriver() override;
+
+    bool Ran() const { return ran; }
+    // The wizard's return code after the script: wxID_OK when it finished,
+    // wxID_CANCEL when cancelled, 0 when the script left it open.
+    int Result() const { return result; }
+
+    // Presses one of the wizard's buttons (wxID_FORWARD, wxID_BACKWARD,
+    // wxID_CANCEL, wxID_HELP) as a click does.
+    static void Press(wxWizard& wizard, int buttonId);
+    // 1 for the first page of the chain, and so on.
+    static int PageNumber(wxWizard& wizard);
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog* dialog) override;
+
+private:
+    Script script;
+    bool ran = false;
+    int result = 0;
+};
+
+#endif

@@ -1,0 +1,592 @@
+#include "ExpectDirChooser.h"
+#include "ExpectMessage.h"
+#include "RecordingViewer.h"
+#include "SourceData.h"
+#include "TestHost.h"
+#include "WizardDriver.h"
+
+#include "app/HostConfig.h"
+#include "app/MainFrame.h"
+#include "import/SourceFormat.h"
+#include "wizard/FolderPage.h"
+#include "wizard/FormatPage.h"
+#include "wizard/ImportPage.h"
+#include "wizard/ImportWizard.h"
+#include "wizard/ObserverPage.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/filefn.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+void Next(ImportWizard& wizard)
+{
+    WizardDriver::Press(wizard, wxID_FORWARD);
+}
+
+void Back(ImportWizard& wizard)
+{
+    WizardDriver::Press(wizard, wxID_BACKWARD);
+}
+
+int Page(ImportWizard& wizard)
+{
+    return WizardDriver::PageNumber(wizard);
+}
+
+template <class T>
+T* Child(wxWindow* parent)
+{
+    for (wxWindow* child : parent->GetChildren())
+    {
+        if (T* found = dynamic_cast<T*>(child))
+            return found;
+    }
+    return nullptr;
+}
+
+std::vector<wxStaticText*> MessageTexts(wxWindow* page)
+{
+    std::vector<wxStaticText*> texts;
+    for (wxWindow* child : page->GetChildren())
+    {
+        if (child->GetName() == "message")
+            texts.push_back(dynamic_cast<wxStaticText*>(child));
+    }
+    return texts;
+}
+
+wxListBox* FormatList(ImportWizard& wizard)
+{
+    return dynamic_cast<wxListBox*>(wizard.GetCurrentPage()->FindWindow("listBox"));
+}
+
+wxTextCtrl* FolderField(ImportWizard& wizard)
+{
+    return Child<wxTextCtrl>(wizard.GetCurrentPage());
+}
+
+wxListBox* ObserverList(ImportWizard& wizard)
+{
+    return Child<wxListBox>(wizard.GetCurrentPage());
+}
+
+std::vector<std::string> Items(wxListBox* list)
+{
+    std::vector<std::string> items;
+    for (unsigned int i = 0; i < list->GetCount(); ++i)
+        items.push_back(list->GetString(i).utf8_string());
+    return items;
+}
+
+std::vector<std::string> SelectedItems(wxListBox* list)
+{
+    std::vector<std::string> items;
+    for (unsigned int i = 0; i < list->GetCount(); ++i)
+    {
+        if (list->IsSelected(i))
+            items.push_back(list->GetString(i).utf8_string());
+    }
+    return items;
+}
+
+std::vector<std::string> Strings(const wxArrayString& array)
+{
+    std::vector<std::string> strings;
+    for (const wxString& s : array)
+        strings.push_back(s.utf8_string());
+    return strings;
+}
+
+const wxString noFormatText = "Select a format from the list below.";
+const wxString noFolderText = "Select a folder containing observations of selected format to import.";
+const wxString missingFolderText = "Folder does not exist.";
+const wxString noFileText = "There are no observation file of selected format in this folder.";
+const wxString noObserverText = "Select at least one observer whose observations will be imported.";
+
+// Leaves the format page forward with the format at this list position.
+void ChooseFormat(ImportWizard& wizard, int format)
+{
+    ASSERT_EQ(Page(wizard), 1);
+    FormatList(wizard)->SetSelection(format);
+    Next(wizard);
+    ASSERT_EQ(Page(wizard), 2);
+}
+
+// Leaves the folder page forward with this folder typed in.
+void EnterFolder(ImportWizard& wizard, const wxString& folder)
+{
+    ASSERT_EQ(Page(wizard), 2);
+    FolderField(wizard)->SetValue(folder);
+    Next(wizard);
+    ASSERT_EQ(Page(wizard), 3);
+}
+
+void RefuseFolder(ImportWizard& wizard, const wxString& folder, const wxString& message)
+{
+    ASSERT_EQ(Page(wizard), 2);
+    FolderField(wizard)->SetValue(folder);
+    wxTEST_DIALOG(Next(wizard),
+                  ExpectMessage(message, "Select folder", wxICON_EXCLAMATION).Describe(folder));
+    EXPECT_EQ(Page(wizard), 2) << folder;
+    EXPECT_EQ(FolderField(wizard)->GetValue(), folder);
+}
+
+// Runs the program's wizard with the script in place of the user and checks
+// how the script left it.
+void RunWizard(const WizardDriver::Script& script, int expectedResult)
+{
+    WizardDriver driver(script);
+    MainFrame* frame = new MainFrame();
+    frame->RunImportWizard();
+    frame->Destroy();
+    EXPECT_TRUE(driver.Ran());
+    EXPECT_EQ(driver.Result(), expectedResult);
+}
+
+struct ObsRecord
+{
+    int id;
+    std::string star;
+    double jd;
+    std::string magnitude;
+    std::string band;
+    std::string scope;
+};
+
+std::string Text(const std::string& bytes, std::size_t offset, std::size_t size)
+{
+    const std::string field = bytes.substr(offset, size);
+    return field.substr(0, field.find('\0'));
+}
+
+// The records of an observation file, which the import creates in version 2.
+std::vector<ObsRecord> ReadObservations(const std::string& file)
+{
+    std::vector<ObsRecord> records;
+    EXPECT_EQ(file.substr(0, 8), std::string("/OBS:V2\0", 8));
+    EXPECT_EQ((file.size() - 8) % 120, 0u);
+    for (std::size_t offset = 8; offset + 120 <= file.size(); offset += 120)
+    {
+        const std::string bytes = file.substr(offset, 120);
+        ObsRecord record;
+        std::int32_t id;
+        std::memcpy(&id, bytes.data(), 4);
+        record.id = id;
+        record.star = Text(bytes, 4, 12);
+        std::memcpy(&record.jd, bytes.data() + 16, 8);
+        record.magnitude = Text(bytes, 28, 8);
+        record.band = Text(bytes, 36, 8);
+        record.scope = Text(bytes, 44, 16);
+        records.push_back(record);
+    }
+    return records;
+}
+
+class WizardTest : public ::testing::Test
+{
+protected:
+    TestHost host;
+};
+
+TEST_F(WizardTest, FormatPageInsistsOnAChoiceAndStoresTheListPosition)
+{
+    RunWizard([&](ImportWizard& wizard) {
+        ASSERT_EQ(Page(wizard), 1);
+        EXPECT_EQ(wizard.options.formatIndex, -1);
+        wxListBox* list = FormatList(wizard);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(Items(list),
+                  (std::vector<std::string>{"VALT_ESZ 1.05", "PCObs 1.2-1.4", "KSOLO 4.2"}));
+        EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+        EXPECT_FALSE(wizard.FindWindow(wxID_BACKWARD)->IsEnabled());
+
+        wxTEST_DIALOG(Next(wizard),
+                      ExpectMessage(noFormatText, "Select import format", wxICON_EXCLAMATION));
+        EXPECT_EQ(Page(wizard), 1);
+        EXPECT_EQ(wizard.options.formatIndex, -1);
+
+        ChooseFormat(wizard, KSOLO);
+        EXPECT_EQ(wizard.options.formatIndex, 2);
+        // Back neither checks nor changes anything, even with the folder empty.
+        Back(wizard);
+        ASSERT_EQ(Page(wizard), 1);
+        EXPECT_EQ(wizard.options.formatIndex, 2);
+        EXPECT_EQ(FormatList(wizard)->GetSelection(), 2);
+
+        ChooseFormat(wizard, PCObs);
+        EXPECT_EQ(wizard.options.formatIndex, 1);
+        WizardDriver::Press(wizard, wxID_CANCEL);
+    }, wxID_CANCEL);
+}
+
+TEST_F(WizardTest, FolderPageChecksTheFolderAgainstTheChosenFormat)
+{
+    FixtureFolder pcobsRefused;
+    pcobsRefused.Write("ABCDCumulative.txt", "");
+    pcobsRefused.Write("Cumulative.txt", "");
+    FixtureFolder pcobsAccepted;
+    pcobsAccepted.Write("ABCCumulative.txt", "");
+    FixtureFolder valtRefused;
+    valtRefused.Write("c_cszot.dbf", "");
+    FixtureFolder valtAccepted;
+    valtAccepted.Write("C_ESZL.DBF", "");
+    FixtureFolder ksoloRefused;
+    ksoloRefused.MakeFolder("ABC1.raw");
+    FixtureFolder ksoloAccepted;
+    ksoloAccepted.Write(".ABC1.raw", "");
+    const std::string file = pcobsAccepted.File("ABCCumulative.txt");
+
+    struct Case
+    {
+        int format;
+        wxString folder;
+        wxString refusal; // empty: accepted
+    };
+    const Case cases[] = {
+        {PCObs, "", noFolderText},
+        {PCObs, file, missingFolderText},
+        {PCObs, file + "/", missingFolderText},
+        {PCObs, pcobsAccepted.File("missing"), missingFolderText},
+        {PCObs, " " + pcobsAccepted.path(), missingFolderText},
+        {PCObs, pcobsRefused.path(), noFileText},
+        {PCObs, pcobsAccepted.path(), ""},
+        {PCObs, pcobsAccepted.path() + "//", ""},
+        {VALT_ESZ, valtRefused.path(), noFileText},
+        {VALT_ESZ, valtAccepted.path(), ""},
+        {VALT_ESZ, pcobsAccepted.path(), noFileText},
+        {KSOLO, ksoloRefused.path(), noFileText},
+        {KSOLO, ksoloAccepted.path(), ""},
+    };
+
+    RunWizard([&](ImportWizard& wizard) {
+        wxString accepted;
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.folder.utf8_string());
+            if (Page(wizard) == 2 && wizard.options.formatIndex != c.format)
+                Back(wizard);
+            if (Page(wizard) == 1)
+                ChooseFormat(wizard, c.format);
+            if (c.refusal.empty())
+            {
+                EnterFolder(wizard, c.folder);
+                EXPECT_EQ(wizard.options.sourceFolder, c.folder);
+                accepted = c.folder;
+                Back(wizard);
+                ASSERT_EQ(Page(wizard), 2);
+            }
+            else
+            {
+                RefuseFolder(wizard, c.folder, c.refusal);
+                // A refused move keeps the folder accepted before.
+                EXPECT_EQ(wizard.options.sourceFolder, accepted);
+            }
+        }
+        // The field keeps its text across a visit to the format page, and
+        // Back with any text never checks it.
+        FolderField(wizard)->SetValue("");
+        Back(wizard);
+        EXPECT_EQ(Page(wizard), 1);
+        EXPECT_EQ(wizard.options.sourceFolder, accepted);
+        ChooseFormat(wizard, PCObs);
+        FolderField(wizard)->SetValue(ksoloAccepted.path());
+        Back(wizard);
+        ChooseFormat(wizard, KSOLO);
+        EXPECT_EQ(FolderField(wizard)->GetValue(), ksoloAccepted.path());
+        WizardDriver::Press(wizard, wxID_CANCEL);
+    }, wxID_CANCEL);
+}
+
+TEST_F(WizardTest, BrowseButtonFillsTheFieldOnlyWhenConfirmed)
+{
+    const wxString chosen = host.SourceFolder();
+    RunWizard([&](ImportWizard& wizard) {
+        ChooseFormat(wizard, PCObs);
+        wxTextCtrl* field = FolderField(wizard);
+        wxWindow* browse = wizard.GetCurrentPage()->FindWindow(100);
+        ASSERT_NE(browse, nullptr);
+        EXPECT_EQ(browse->GetLabel(), "...");
+
+        auto click = [&] {
+            wxCommandEvent event(wxEVT_BUTTON, 100);
+            event.SetEventObject(browse);
+            browse->GetEventHandler()->ProcessEvent(event);
+        };
+        field->SetValue(host.ProgramFolder());
+        wxTEST_DIALOG(click(), ExpectDirChooser(""));
+        EXPECT_EQ(field->GetValue(), host.ProgramFolder());
+        wxTEST_DIALOG(click(), ExpectDirChooser(chosen));
+        EXPECT_EQ(field->GetValue(), chosen);
+        WizardDriver::Press(wizard, wxID_CANCEL);
+    }, wxID_CANCEL);
+}
+
+TEST_F(WizardTest, ObserverPageListsEveryCodeOnceSortedWithoutRegardToCase)
+{
+    for (const char* name : {"abc1.raw", "ABC2.raw", "DEF0001.raw", "ABD1.raw", "Abb1.raw", "AB.raw"})
+        host.WriteSource(name, "");
+    host.WriteSource(".XYZ1.raw", "");
+    RunWizard([&](ImportWizard& wizard) {
+        ChooseFormat(wizard, KSOLO);
+        EnterFolder(wizard, host.SourceFolder());
+        wxListBox* list = ObserverList(wizard);
+        ASSERT_NE(list, nullptr);
+        // The hidden file counts for the folder check but names no observer;
+        // abc is listed in the case the listing gives first.
+        const std::vector<std::string> all{"AB.", "Abb", "abc", "ABD", "DEF"};
+        EXPECT_EQ(Items(list), all);
+        EXPECT_EQ(SelectedItems(list), all);
+
+        list->Deselect(1);
+        list->Deselect(4);
+        Next(wizard);
+        ASSERT_EQ(Page(wizard), 4);
+        EXPECT_EQ(Strings(wizard.options.observers), (std::vector<std::string>{"AB.", "abc", "ABD"}));
+
+        // Back from the import page keeps the selection and the options.
+        Back(wizard);
+        ASSERT_EQ(Page(wizard), 3);
+        EXPECT_EQ(SelectedItems(list), (std::vector<std::string>{"AB.", "abc", "ABD"}));
+        EXPECT_EQ(wizard.options.observers.size(), 3u);
+
+        // Everything deselected: refused, options untouched.
+        for (unsigned int i = 0; i < list->GetCount(); ++i)
+            list->Deselect(i);
+        wxTEST_DIALOG(Next(wizard),
+                      ExpectMessage(noObserverText, "Select observer", wxICON_EXCLAMATION));
+        EXPECT_EQ(Page(wizard), 3);
+        EXPECT_EQ(wizard.options.observers.size(), 3u);
+
+        // Coming from the folder page discovers again and selects all.
+        Back(wizard);
+        Next(wizard);
+        ASSERT_EQ(Page(wizard), 3);
+        EXPECT_EQ(SelectedItems(list), all);
+        WizardDriver::Press(wizard, wxID_CANCEL);
+    }, wxID_CANCEL);
+}
+
+TEST_F(WizardTest, ObserverPageReadsTheValtEszTableAndRefusesAnEmptyList)
+{
+    using D = SourceData;
+    FixtureFolder shortTable;
+    shortTable.Write("c_eszl.dbf", std::string(162, 'H'));
+    host.WriteSource("c_eszl.dbf",
+                     D::DbaseTable(D::ValtEszObservation("51234.5", ' ', "9.5", "0214-03", "XYZ")
+                                   + D::ValtEszObservation("51235.5", ' ', "9.6", "0214-03", "abc")
+                                   + D::ValtEszObservation("51236.5", ' ', "9.7", "0214-03", "ABC")
+                                   + D::ValtEszObservation("51237.5", ' ', "9.8", "0214-03", "XYZ")
+                                   + "UVW"));
+    RunWizard([&](ImportWizard& wizard) {
+        ChooseFormat(wizard, VALT_ESZ);
+        EnterFolder(wizard, host.SourceFolder());
+        EXPECT_EQ(Items(ObserverList(wizard)), (std::vector<std::string>{"abc", "XYZ"}));
+        EXPECT_EQ(SelectedItems(ObserverList(wizard)), (std::vector<std::string>{"abc", "XYZ"}));
+
+        Back(wizard);
+        EnterFolder(wizard, shortTable.path());
+        EXPECT_EQ(ObserverList(wizard)->GetCount(), 0u);
+        wxTEST_DIALOG(Next(wizard),
+                      ExpectMessage(noObserverText, "Select observer", wxICON_EXCLAMATION));
+        EXPECT_EQ(Page(wizard), 3);
+        WizardDriver::Press(wizard, wxID_CANCEL);
+    }, wxID_CANCEL);
+}
+
+TEST_F(WizardTest, ImportPageSummarisesTheOptionsAndRelabelsTheForwardButton)
+{
+    host.WriteSource("ABC0001.raw", "");
+    host.WriteSource("DEF0001.raw", "");
+    RunWizard([&](ImportWizard& wizard) {
+        ChooseFormat(wizard, KSOLO);
+        EnterFolder(wizard, host.SourceFolder());
+        wxListBox* list = ObserverList(wizard);
+        Next(wizard);
+        ASSERT_EQ(Page(wizard), 4);
+        const std::vector<wxStaticText*> texts = MessageTexts(wizard.GetCurrentPage());
+        ASSERT_EQ(texts.size(), 2u);
+        const wxString expected = "Observertions will be imported with the following options:\n\n"
+                                  "Format: KSOLO 4.2\nFolder: " + host.SourceFolder()
+                                  + "\nObservers: ";
+        EXPECT_EQ(texts[0]->GetLabelText(), expected + "ABC,DEF");
+        EXPECT_EQ(texts[1]->GetLabelText(), "Press 'Import' button to start importing\nobservations.");
+        wxWindow* forward = wizard.FindWindow(wxID_FORWARD);
+        EXPECT_EQ(forward->GetLabel(), "&Import");
+
+        Back(wizard);
+        EXPECT_EQ(forward->GetLabel(), "&Next >");
+        list->Deselect(0);
+        Next(wizard);
+        EXPECT_EQ(texts[0]->GetLabelText(), expected + "DEF");
+        EXPECT_EQ(forward->GetLabel(), "&Import");
+
+        // Cancelling here imports nothing.
+        WizardDriver::Press(wizard, wxID_CANCEL);
+    }, wxID_CANCEL);
+    EXPECT_EQ(host.ReadData("DEF.obs"), "");
+    EXPECT_EQ(hostConfig->Read("Users", ""), "");
+}
+
+TEST_F(WizardTest, ImportsPcobsDataThroughTheWizard)
+{
+    using D = SourceData;
+    hostConfig->Write("Users", "XYZ");
+    hostConfig->Write("User/ABC/LastUsedScope", "20cm SCT");
+    host.WriteSource("ABCCumulative.txt",
+                     "header one\r\nheader two\r\n"
+                     + D::PcobsLine("R CYG", "2451234.5", "10,2", "ABC")
+                     + D::PcobsLine("CHI CYG", "2451235.25", "5.1", "ABC")
+                     + D::PcobsLine("SS CYG", "2451236.5", "12.0", "DEF"));
+    RunWizard([&](ImportWizard& wizard) {
+        ChooseFormat(wizard, PCObs);
+        EnterFolder(wizard, host.SourceFolder());
+        Next(wizard);
+        ASSERT_EQ(Page(wizard), 4);
+        wxStaticText* status = MessageTexts(wizard.GetCurrentPage()).at(1);
+        wxTEST_DIALOG(Next(wizard),
+                      ExpectMessage("Import was successfull. Number of imported observations: 2",
+                                    "Message", wxICON_INFORMATION));
+        EXPECT_EQ(status->GetLabelText(), "Import was finished.");
+    }, wxID_OK);
+
+    const std::vector<ObsRecord> records = ReadObservations(host.ReadData("ABC.obs"));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].id, 1);
+    EXPECT_EQ(records[0].star, "R CYG");
+    EXPECT_DOUBLE_EQ(records[0].jd, 2451234.5);
+    EXPECT_EQ(records[0].magnitude, "10.2");
+    EXPECT_EQ(records[0].band, "V");
+    EXPECT_EQ(records[0].scope, "20cm SCT");
+    EXPECT_EQ(records[1].id, 2);
+    EXPECT_EQ(records[1].star, "CHI CYG");
+    EXPECT_EQ(host.ReadData("DEF.obs"), "");
+    EXPECT_EQ(hostConfig->Read("Users", ""), "XYZABC");
+    EXPECT_NE(host.ReadProgramFile("Pelgath.log").find("ABCCumulative.txt"), std::string::npos);
+}
+
+TEST_F(WizardTest, ImportsKsoloDataThroughTheWizard)
+{
+    using D = SourceData;
+    host.WriteSource("ABC0001.raw", D::KsoloLine("R CYG", "2451234.5", "10,2", "ABC")
+                                        + D::KsoloLine("U CYG", "2451234.6", "7.4", "abc"));
+    host.WriteSource("abc0002.raw", D::KsoloLine("CHI CYG", "2451235.5", "5.1", "ABC"));
+    host.WriteSource("DEF0001.raw", D::KsoloLine("SS CYG", "2451236.5", "12", "DEF"));
+    RunWizard([&](ImportWizard& wizard) {
+        ChooseFormat(wizard, KSOLO);
+        EnterFolder(wizard, host.SourceFolder());
+        Next(wizard);
+        wxTEST_DIALOG(Next(wizard),
+                      ExpectMessage("Import was successfull. Number of imported observations: 3",
+                                    "Message", wxICON_INFORMATION));
+    }, wxID_OK);
+
+    const std::vector<ObsRecord> abc = ReadObservations(host.ReadData("ABC.obs"));
+    ASSERT_EQ(abc.size(), 2u);
+    EXPECT_EQ(abc[0].star, "R CYG");
+    EXPECT_EQ(abc[0].scope, "n/e");
+    EXPECT_EQ(abc[1].star, "CHI CYG");
+    EXPECT_EQ(abc[1].id, 2);
+    const std::vector<ObsRecord> def = ReadObservations(host.ReadData("DEF.obs"));
+    ASSERT_EQ(def.size(), 1u);
+    EXPECT_EQ(def[0].star, "SS CYG");
+    EXPECT_EQ(def[0].magnitude, "12.0  ");
+    EXPECT_EQ(hostConfig->Read("Users", ""), "ABCDEF");
+}
+
+TEST_F(WizardTest, ImportsValtEszDataThroughTheWizardAndShowsRejectedRecords)
+{
+    using D = SourceData;
+    host.WriteProgramFile("stars.db", D::CatalogueEntry("R AND") + D::CatalogueEntry("OMI CET"));
+    host.WriteSource("C_cszot.dbf", D::DbaseTable(D::ValtEszStar("R", "AND", "0018+38")
+                                                  + D::ValtEszStar("mira", "cet", "0214-03")
+                                                  + D::ValtEszStar("S", "AND", "0037+40")));
+    host.WriteSource("c_eszl.dbf",
+                     D::DbaseTable(D::ValtEszObservation("51234.5678", '<', "11.2", "0018+38", "ABC")
+                                   + D::ValtEszObservation("51235.5", ' ', "3.4", "0214-03", "ABC")
+                                   + D::ValtEszObservation("51236.5", ' ', "9.0", "0037+40", "ABC")
+                                   + D::ValtEszObservation("51237.5", ' ', "9.0", "9999+99", "ABC")));
+    RunWizard([&](ImportWizard& wizard) {
+        ChooseFormat(wizard, VALT_ESZ);
+        EnterFolder(wizard, host.SourceFolder());
+        Next(wizard);
+        wxTEST_DIALOG(Next(wizard),
+                      ExpectMessage("The variable cannot be found in the validation table\n\n"
+                                    "Original record was::\n\nJD: 51236.5   \nmag =  9.0 \n"
+                                    "Harvard: 0037+40 \ninitials: ABC\n[star: ?]",
+                                    "Import VALT_ESZ data", wxICON_EXCLAMATION),
+                      ExpectMessage("The variable cannot be identified\n\n"
+                                    "Original record was:\n\nJD: 51237.5   \nmag =  9.0 \n"
+                                    "Harvard: 9999+99 \ninitials: ABC\n[star: ?]",
+                                    "Import VALT_ESZ data", wxICON_EXCLAMATION),
+                      ExpectMessage("Import was successfull. Number of imported observations: 2",
+                                    "Message", wxICON_INFORMATION));
+    }, wxID_OK);
+
+    const std::vector<ObsRecord> records = ReadObservations(host.ReadData("ABC.obs"));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].star, "R AND");
+    EXPECT_DOUBLE_EQ(records[0].jd, 2451234.5678);
+    EXPECT_EQ(records[0].magnitude, "<11.2");
+    EXPECT_EQ(records[0].band, "mv");
+    EXPECT_EQ(records[1].star, "OMI CET");
+}
+
+TEST_F(WizardTest, FailedRunReportsOnThePageAndStillClosesTheWizard)
+{
+    using D = SourceData;
+    const std::string source = host.WriteSource("ABCCumulative.txt", "h\nh\n" + D::PcobsLine("R CYG", "2451234.5", "10.2", "ABC"));
+    RunWizard([&](ImportWizard& wizard) {
+        ChooseFormat(wizard, PCObs);
+        EnterFolder(wizard, host.SourceFolder());
+        Next(wizard);
+        ASSERT_EQ(Page(wizard), 4);
+        wxStaticText* status = MessageTexts(wizard.GetCurrentPage()).at(1);
+        ASSERT_TRUE(wxRemoveFile(source));
+        wxTEST_DIALOG(Next(wizard),
+                      ExpectMessage("PCOBS  database file '" + source + "' cannot be opened.",
+                                    "Import PCObs data", wxICON_QUESTION));
+        EXPECT_EQ(status->GetLabelText(), "Import is in progress...");
+    }, wxID_OK);
+    EXPECT_EQ(host.ReadData("ABC.obs"), "");
+    EXPECT_EQ(hostConfig->Read("Users", ""), "");
+}
+
+TEST_F(WizardTest, HelpButtonShowsTheIndexOfTheHelpFileOnEveryPage)
+{
+    host.WriteSource("ABCCumulative.txt", "");
+    RecordingViewer viewer;
+    hostConfig->SetHelpViewer(&viewer);
+    const std::string own = (host.ProgramFolder() + wxFILE_SEP_PATH + "pelgath_en.chm|index.html").utf8_string();
+    const std::string hosts = (host.ProgramFolder() + wxFILE_SEP_PATH + "pelora_en.chm|index.html").utf8_string();
+    HostConfig::SetBuiltinText(102, "pelgath_en.chm");
+    hostConfig->ReloadTexts();
+    RunWizard([&](ImportWizard& wizard) {
+        WizardDriver::Press(wizard, wxID_HELP);
+        ChooseFormat(wizard, PCObs);
+        WizardDriver::Press(wizard, wxID_HELP);
+        EnterFolder(wizard, host.SourceFolder());
+        WizardDriver::Press(wizard, wxID_HELP);
+        Next(wizard);
+        ASSERT_EQ(Page(wizard), 4);
+        WizardDriver::Press(wizard, wxID_HELP);
+        // Without a translated name the host's own help file is shown.
+        HostConfig::SetBuiltinText(102, wxString());
+        hostConfig->ReloadTexts();
+        WizardDriver::Press(wizard, wxID_HELP);
+        EXPECT_EQ(Page(wizard), 4);
+        WizardDriver::Press(wizard, wxID_CANCEL);
+    }, wxID_CANCEL);
+    EXPECT_EQ(viewer.shown, (std::vector<std::string>{own, own, own, own, hosts}));
+}
+
+} // namespace
