@@ -109,7 +109,8 @@ TEST_F(HelpViewerTest, ALinkOpensTheOtherTopicOfTheSameFile)
 TEST_F(HelpViewerTest, ALinkCanBeClickedWhileAModalDialogRuns)
 {
     ChmHelpViewer viewer(owner);
-    wxDialog dialog(owner, wxID_ANY, "modal", wxPoint(0, 0), wxSize(200, 150));
+    wxDialog dialog(owner, wxID_ANY, "modal", wxPoint(0, 0), wxSize(200, 150),
+                    wxDEFAULT_DIALOG_STYLE, "modal-under-test");
     wxString titleAfterClick;
     dialog.CallAfter([&] {
         viewer.ShowTopic(ProgramFile("pelgath_en.chm"), "index.html");
