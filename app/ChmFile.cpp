@@ -4,6 +4,10 @@
 
 namespace
 {
+// A help topic is a page or a picture; a length beyond this comes from a
+// damaged file and is not worth the memory.
+constexpr LONGUINT64 largestTopic = 64 * 1024 * 1024;
+
 std::string ObjectPath(const wxString& topic)
 {
     std::string name(topic.utf8_str());
@@ -45,7 +49,7 @@ int ChmFile::ReadTopic(const wxString& topic, std::string& bytes) const
     if (chm_resolve_object(handle, name.c_str(), &unit) != CHM_RESOLVE_SUCCESS)
         return -1;
     // Folders resolve too; they are no topic.
-    if (!name.empty() && name.back() == '/')
+    if (name.back() == '/' || unit.length > largestTopic)
         return -1;
     std::string content(static_cast<size_t>(unit.length), '\0');
     if (unit.length > 0) {
