@@ -1,0 +1,170 @@
+#include "import/StarIdentification.h"
+
+#include "ImportFixture.h"
+#include "ValtEszFixture.h"
+#include "catalogue/StarCatalogue.h"
+#include "import/ByteText.h"
+#include "import/ValtEszObservation.h"
+#include "import/ValtEszStarTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace ValtEszFixture;
+
+namespace
+{
+
+std::string Composed(const std::string& name, const std::string& constellation)
+{
+    const std::string bytes = Star(name, constellation, "0000+00");
+    return StarIdentification::ComposeStarName(ValtEszStarRecord{bytes.data()});
+}
+
+std::string CatalogueEntry(const std::string& name)
+{
+    std::string entry(37, '\0');
+    entry.replace(0, name.size(), name);
+    return entry;
+}
+
+} // namespace
+
+TEST(StarIdentification, ComposesTheHostFormOfTheName)
+{
+    struct Case
+    {
+        std::string name;
+        std::string constellation;
+        std::string hostName;
+    };
+    const Case cases[] = {
+        {"R", "AND", "R AND"},          // up to 4 characters: a blank and the constellation
+        {"ALFA", "HER", "ALPHA HER"},   // composed, then aliased
+        {"V1234", "CYG", "V1234CYG"},   // exactly 5: the constellation, no blank
+        {"V12345", "CYG", "V12345"},    // 6 or more: nothing appended
+        {"ABCDEFGH", "CYG", "ABCDEFGH"},
+        {"mira", "cet", "OMI CET"},     // upper-cased before the aliases
+        {"MARK509", "AQL", "MARK 509"},
+        {"NOVA 93", "AQL", "NOVA AQL"}, // cut at the inner blank; no alias applies
+        {"KHI", "CYG", "CHI CYG"},
+        {"", "AND", " AND"},
+        {"\x8E" "x", "cyg", "\x8E" "X CYG"}, // old code page bytes pass through
+        // A NUL ends a text as it did for VALT_ESZ: this is the only way a
+        // 5-character name reaches the alias AS338.
+        {"AS338", std::string(3, '\0'), "V1413 AQL"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StarIdentification::HostName(Composed(c.name, c.constellation)), c.hostName) << c.name;
+}
+
+TEST(StarIdentification, EachAliasReplacesItsNameOnce)
+{
+    const std::pair<const char*, const char*> aliases[] = {
+        {"NOVA VUL `", "QV VUL"},     {"ALFA HER", "ALPHA HER"},   {"TAU-4 SER", "TAU4 SER"},
+        {"MIRA CET", "OMI CET"},      {"NOVA 93 AQL", "V1419 AQL"}, {"NOVA 95 AQL", "V1425 AQL"},
+        {"NOVA 95 CAS", "V723 CAS"},  {"MARK509", "MARK 509"},     {"MARK421", "MARK 421"},
+        {"NSV389", "NSV 389"},        {"AS338", "V1413 AQL"},      {"KHI CYG", "CHI CYG"},
+    };
+    for (const auto& [valtEsz, host] : aliases)
+    {
+        EXPECT_EQ(StarIdentification::HostName(valtEsz), host);
+        EXPECT_EQ(StarIdentification::HostName(host), host);
+    }
+    EXPECT_EQ(StarIdentification::HostName("ALFA HER "), "ALFA HER ");
+    EXPECT_EQ(StarIdentification::HostName("NOVA VUL '"), "NOVA VUL '");
+}
+
+TEST(StarIdentification, FindsTheFirstRecordOfADesignation)
+{
+    std::string data = Star("FIRST", "AND", "0001+01") + Star("OTHER", "AND", "0002+02") +
+                       Star("SECOND", "AND", "0001+01");
+    // Designations compare as C strings: equal up to a NUL in either.
+    std::string nul = Star("NUL", "CYG", "");
+    nul.replace(14, 8, std::string("SS\0xxxxx", 8));
+    data += nul;
+    // The last record is cut short, but its designation was read whole.
+    data += Star("CUT", "CAS", "0003+03").substr(0, 22);
+    const ValtEszStarTable table(data);
+
+    struct Case
+    {
+        std::string harvard;
+        std::string name; // empty: not found
+    };
+    const Case cases[] = {
+        {"0001+01 ", "FIRST"},
+        {"0002+02 ", "OTHER"},
+        {std::string("SS\0yyyyy", 8), "NUL"},
+        {"SS      ", ""},
+        {"0003+03 ", "CUT"},
+        {"0001+01\0", ""},
+        {"        ", ""},
+    };
+    for (const Case& c : cases)
+    {
+        ValtEszStarRecord record{};
+        const bool found = table.FindByDesignation(c.harvard.data(), record);
+        EXPECT_EQ(found, !c.name.empty()) << c.harvard;
+        if (found)
+        {
+            EXPECT_EQ(record.name().substr(0, c.name.size()), c.name);
+        }
+    }
+
+    // A designation that was not read whole is not in the table.
+    const ValtEszStarTable cut(Star("CUT", "CAS", "0003+03").substr(0, 21));
+    ValtEszStarRecord record{};
+    EXPECT_FALSE(cut.FindByDesignation("0003+03 ", record));
+    EXPECT_FALSE(ValtEszStarTable().FindByDesignation("0003+03 ", record));
+}
+
+class StarIdentificationWithCatalogue : public ImportFixture
+{
+protected:
+    void LoadCatalogue(const std::string& names)
+    {
+        root.Write("program/stars.db", names);
+        ASSERT_EQ(starCatalogue.Load(), 0);
+    }
+};
+
+TEST_F(StarIdentificationWithCatalogue, AcceptsNamesTheCatalogueKnows)
+{
+    LoadCatalogue(CatalogueEntry("R AND") + CatalogueEntry("ALPHA HER"));
+    const ValtEszStarTable table(Star("R", "AND", "0001+01") + Star("ALFA", "HER", "1234+56"));
+    const StarIdentification identification(table, starCatalogue, reporter);
+    std::string star;
+    const std::string first = Observation("51234.5678", '<', "11.2", "0001+01", "ABC");
+    EXPECT_TRUE(identification.Identify(ValtEszObservation{first.data()}, star));
+    EXPECT_EQ(star, "R AND");
+    const std::string second = Observation("51234.5678", ' ', "9.5", "1234+56", "ABC");
+    EXPECT_TRUE(identification.Identify(ValtEszObservation{second.data()}, star));
+    EXPECT_EQ(star, "ALPHA HER");
+    EXPECT_TRUE(reporter.rejected.empty());
+}
+
+TEST_F(StarIdentificationWithCatalogue, RejectionsShowTheSourceRecord)
+{
+    LoadCatalogue(CatalogueEntry("R AND"));
+    const ValtEszStarTable table(Star("S", "AND", "0002+02"));
+    const StarIdentification identification(table, starCatalogue, reporter);
+    std::string star = "untouched";
+
+    const std::string unknown = Observation(" 51234.567", '<', "11.2", "0001+01", "ABC");
+    EXPECT_FALSE(identification.Identify(ValtEszObservation{unknown.data()}, star));
+    const std::string uncatalogued = Observation("51235.1", ' ', "9.5", "0002+02", "X\xE9Z");
+    EXPECT_FALSE(identification.Identify(ValtEszObservation{uncatalogued.data()}, star));
+
+    EXPECT_EQ(star, "untouched");
+    ASSERT_EQ(reporter.rejected.size(), 2u);
+    EXPECT_EQ(reporter.rejected[0].text,
+              "The variable cannot be identified\n\nOriginal record was:\n\nJD:  51234.567\nmag = <11.2\n"
+              "Harvard: 0001+01 \ninitials: ABC\n[star: ?]");
+    EXPECT_EQ(reporter.rejected[1].text,
+              FromBytes("The variable cannot be found in the validation table\n\nOriginal record was::\n\n"
+                        "JD: 51235.1   \nmag =  9.5 \nHarvard: 0002+02 \ninitials: X\xE9Z\n[star: ?]"));
+    for (const RecordingReporter::Message& message : reporter.rejected)
+        EXPECT_EQ(message.caption, "Import VALT_ESZ data");
+}
