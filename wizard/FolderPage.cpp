@@ -35,8 +35,10 @@ FolderPage::FolderPage(ImportWizard* wizard)
         _("Select a directory which contains observations\nneeded to import"));
     folderField = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition,
                                  ConvertDialogToPixels(wxSize(144, 14)));
+    // Exact fit: with the theme's usual padding "..." would not show on a
+    // button this small.
     wxButton* browse = new wxButton(this, ID_BROWSE, "...", wxDefaultPosition,
-                                    ConvertDialogToPixels(wxSize(14, 14)));
+                                    ConvertDialogToPixels(wxSize(14, 14)), wxBU_EXACTFIT);
 
     wxBoxSizer* folderRow = new wxBoxSizer(wxHORIZONTAL);
     folderRow->Add(folderField, 0);

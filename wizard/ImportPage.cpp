@@ -9,6 +9,14 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+namespace
+{
+wxString SummaryFormat()
+{
+    return _("Observertions will be imported with the following options:\n\nFormat: %s\nFolder: %s\nObservers: %s");
+}
+}
+
 wxBEGIN_EVENT_TABLE(ImportPage, wxWizardPageSimple)
     EVT_WIZARD_PAGE_CHANGED(wxID_ANY, ImportPage::OnPageChanged)
     EVT_WIZARD_PAGE_CHANGING(wxID_ANY, ImportPage::OnPageChanging)
@@ -22,6 +30,11 @@ ImportPage::ImportPage(ImportWizard* wizard)
     instructionText = new wxStaticText(this, wxID_ANY,
         _("Press 'Import' button to start importing\nobservations."),
         wxDefaultPosition, wxDefaultSize, 0, "message");
+
+    // The summary is filled in only when the page is entered; its fixed
+    // first line must fit the page the wizard sizes now.
+    const wxString heading = SummaryFormat().BeforeFirst('\n');
+    summaryText->SetMinSize(wxSize(summaryText->GetTextExtent(heading).x, -1));
 
     // The status text takes the top of the lower half: a vertical box sizer
     // cannot centre an item vertically within its share.
@@ -48,9 +61,8 @@ void ImportPage::OnPageChanged(wxWizardEvent& event)
     const wxString formatName = format >= 0 && format < sourceFormatCount
                                     ? wxString::FromAscii(sourceFormatNames[format])
                                     : wxString();
-    summaryText->SetLabelText(wxString::Format(
-        _("Observertions will be imported with the following options:\n\nFormat: %s\nFolder: %s\nObservers: %s"),
-        formatName, options.sourceFolder, observers));
+    summaryText->SetLabelText(
+        wxString::Format(SummaryFormat(), formatName, options.sourceFolder, observers));
 
     // The wizard has set its own labels by now, so this one is what is shown.
     if (wxWindow* forward = GetParent()->FindWindow(wxID_FORWARD))

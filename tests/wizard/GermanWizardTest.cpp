@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
+#include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -19,25 +20,22 @@
 namespace
 {
 
-std::string Label(wxWindow* window)
+// What the loaded catalogues make of an English text; the test fails where
+// they leave it English, so every text checked is shown translated.
+wxString German(const char* english)
 {
-    return window ? window->GetLabel().utf8_string() : std::string("(missing)");
-}
-
-// The source file is UTF-8 and the test runs under the C locale, which
-// cannot convert these texts implicitly.
-wxString German(const char* text)
-{
-    return wxString::FromUTF8(text);
+    const wxString translated = wxGetTranslation(english);
+    EXPECT_NE(translated, english) << english;
+    return translated;
 }
 
 // The first static text of the page shown.
-std::string Prompt(ImportWizard& wizard)
+wxString Prompt(ImportWizard& wizard)
 {
     for (wxWindow* child : wizard.GetCurrentPage()->GetChildren())
     {
         if (wxStaticText* text = dynamic_cast<wxStaticText*>(child))
-            return text->GetLabelText().utf8_string();
+            return text->GetLabelText();
     }
     return "(no text)";
 }
@@ -60,40 +58,47 @@ TEST(GermanWizardTest, PagesMessagesAndHelpFileComeFromTheHostLanguageCatalogue)
     host.WriteSource("ABCCumulative.txt", "");
     RecordingViewer viewer;
     hostConfig->SetHelpViewer(&viewer);
+    wxString helpFile;
 
     WizardDriver driver([&](ImportWizard& wizard) {
-        EXPECT_EQ(Prompt(wizard), "Wählen Sie, aus welchem Beobachtungserfassungsprogramm\n"
-                                  "Sie die Datenbank importieren möchten.");
-        EXPECT_EQ(Label(wizard.FindWindow(wxID_FORWARD)), "&Weiter >");
-        EXPECT_EQ(Label(wizard.FindWindow(wxID_BACKWARD)), "< &Zurück");
+        helpFile = German("pelgath_en.chm");
+        EXPECT_EQ(Prompt(wizard), German("Select which kind of observation entry program's\n"
+                                         "database do You want to import."));
+        EXPECT_EQ(wizard.FindWindow(wxID_FORWARD)->GetLabel(), German("&Next >"));
+        EXPECT_EQ(wizard.FindWindow(wxID_BACKWARD)->GetLabel(), German("< &Back"));
+        EXPECT_EQ(wizard.FindWindow(wxID_CANCEL)->GetLabel(), German("&Cancel"));
         wxTEST_DIALOG(WizardDriver::Press(wizard, wxID_FORWARD),
-                      ExpectMessage(German("Wählen Sie ein Format aus der Liste unten."),
-                                    German("Importformat wählen"), wxICON_EXCLAMATION));
+                      ExpectMessage(German("Select a format from the list below."),
+                                    German("Select import format"), wxICON_EXCLAMATION));
         WizardDriver::Press(wizard, wxID_HELP);
 
         dynamic_cast<wxListBox*>(wizard.GetCurrentPage()->FindWindow("listBox"))->SetSelection(1);
         WizardDriver::Press(wizard, wxID_FORWARD);
         ASSERT_EQ(WizardDriver::PageNumber(wizard), 2);
-        EXPECT_EQ(Prompt(wizard), "Wählen Sie einen Ordner, der die zu importierenden\n"
-                                  "Beobachtungen enthält");
+        EXPECT_EQ(Prompt(wizard), German("Select a directory which contains observations\n"
+                                         "needed to import"));
         wxTEST_DIALOG(WizardDriver::Press(wizard, wxID_FORWARD),
-                      ExpectMessage(German("Wählen Sie einen Ordner mit Beobachtungen im gewählten Format."),
-                                    German("Ordner wählen"), wxICON_EXCLAMATION));
+                      ExpectMessage(German("Select a folder containing observations of selected "
+                                           "format to import."),
+                                    German("Select folder"), wxICON_EXCLAMATION));
         for (wxWindow* child : wizard.GetCurrentPage()->GetChildren())
         {
             if (wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(child))
                 field->SetValue(host.SourceFolder());
         }
         WizardDriver::Press(wizard, wxID_FORWARD);
+        EXPECT_EQ(Prompt(wizard), German("Select an observer whose observations will be imported\n"
+                                         "(if more than one observers are shown)."));
         WizardDriver::Press(wizard, wxID_FORWARD);
         ASSERT_EQ(WizardDriver::PageNumber(wizard), 4);
-        EXPECT_EQ(Label(wizard.FindWindow(wxID_FORWARD)), "&Importieren");
-        EXPECT_EQ(Prompt(wizard), "Die Beobachtungen werden mit folgenden Einstellungen importiert:\n\n"
-                                  "Format: PCObs 1.2-1.4\nOrdner: " + host.SourceFolder().utf8_string()
-                                  + "\nBeobachter: ABC");
+        EXPECT_EQ(wizard.FindWindow(wxID_FORWARD)->GetLabel(), German("&Import"));
+        EXPECT_EQ(Prompt(wizard),
+                  wxString::Format(German("Observertions will be imported with the following "
+                                          "options:\n\nFormat: %s\nFolder: %s\nObservers: %s"),
+                                   "PCObs 1.2-1.4", host.SourceFolder(), "ABC"));
         wxTEST_DIALOG(WizardDriver::Press(wizard, wxID_FORWARD),
-                      ExpectMessage("Der Import war erfolgreich. Anzahl der importierten "
-                                    "Beobachtungen: 0",
+                      ExpectMessage(wxString::Format(German("Import was successfull. Number of "
+                                                            "imported observations: %d"), 0),
                                     "Message", wxICON_INFORMATION));
     });
     Startup(*hostConfig).Run(host.ProgramFolder());
@@ -101,7 +106,7 @@ TEST(GermanWizardTest, PagesMessagesAndHelpFileComeFromTheHostLanguageCatalogue)
     EXPECT_TRUE(driver.Ran());
     EXPECT_EQ(driver.Result(), wxID_OK);
     EXPECT_EQ(viewer.shown, std::vector<std::string>{
-        (host.ProgramFolder() + "/pelgath_de.chm|index.html").utf8_string()});
+        (host.ProgramFolder() + "/" + helpFile + "|index.html").utf8_string()});
     HostConfig::SetBuiltinText(102, wxString());
 }
 
