@@ -115,9 +115,10 @@ p=$demo/sources/pcobs
 
 # VALT_ESZ: two dBase tables whose records start at byte 162.  The header is
 # a plausible dBase III one: version 3, date, record count, header length
-# 162, record length, the field descriptors and their terminator.
+# 162, record length, the field descriptors and their terminator.  Written
+# with shell built-ins only: forking per byte makes the script slow.
 byte() {
-    printf "\\$(printf '%03o' "$1")"
+    printf "\\$(($1 / 64 * 100 + $1 / 8 % 8 * 10 + $1 % 8))"
 }
 zeros() {
     i=0
@@ -131,61 +132,82 @@ dbf_field() {
     byte "$2"
     zeros 15
 }
-# dbf_header record-count record-length name:length ... (four fields)
-dbf_header() {
-    count=$1 length=$2
-    shift 2
-    byte 3; byte 99; byte 6; byte 15
-    byte $((count % 256)); byte $((count / 256 % 256)); byte 0; byte 0
-    byte 162; byte 0
-    byte "$length"; byte 0
-    zeros 20
-    for f in "$@"; do
-        dbf_field "${f%%:*}" "${f##*:}"
-    done
-    printf '\015\000'
+# dbf_table file record-length records-file name:length ... (four fields)
+dbf_table() {
+    file=$1 length=$2 records=$3
+    shift 3
+    count=$(($(wc -c < "$records") / length))
+    {
+        byte 3; byte 99; byte 6; byte 15
+        byte $((count % 256)); byte $((count / 256 % 256)); byte 0; byte 0
+        byte 162; byte 0
+        byte "$length"; byte 0
+        zeros 20
+        for f in "$@"; do
+            dbf_field "${f%%:*}" "${f##*:}"
+        done
+        printf '\015\000'
+        cat "$records"
+        printf '\032'
+    } > "$file"
+    rm -f "$records"
 }
 
 v=$demo/sources/valt_esz
 # Star table: 24 bytes; 1 unused, name 8, 2 unused, constellation 3,
 # Harvard designation 8, 2 unused.
-stars="R:AND:0018+38 MIRA:CET:0214-03 KHI:CYG:1946+32 ALFA:HER:1710+14
-       SS:CYG:2138+43 u:gem:0749+22 Z:CAM:0819+73 R:LEO:0940+11 T:CRB:1555+26
-       R:CRB:1544+28 RS:OPH:1745-06 MARK421:UMA:1101+38 MARK509:AQR:2041-10
-       NSV389:PSC:0117+26 BL:LAC:2200+42 CH:CYG:1922+50 V1234:CYG:2010+43
-       NOVA_93:AQL:1911+04 V407:CYG:2100+45"
-set -- $stars
-{
-    dbf_header $# 24 NAME:10 CONST:3 HARVARD:8 NOTE:2
-    for s in "$@"; do
-        name=$(printf '%s' "${s%%:*}" | tr '_' ' ')
-        rest=${s#*:}
-        printf ' %-8.8s  %-3.3s%-8.8s  ' "$name" "${rest%%:*}" "${rest#*:}"
-    done
-    printf '\032'
-} > "$v/C_cszot.dbf"
+while IFS=';' read -r name constellation harvard; do
+    printf ' %-8.8s  %-3.3s%-8.8s  ' "$name" "$constellation" "$harvard"
+done > "$v/stars.tmp" <<EOF
+R;AND;0018+38
+MIRA;CET;0214-03
+KHI;CYG;1946+32
+ALFA;HER;1710+14
+SS;CYG;2138+43
+u;gem;0749+22
+Z;CAM;0819+73
+R;LEO;0940+11
+T;CRB;1555+26
+R;CRB;1544+28
+RS;OPH;1745-06
+MARK421;UMA;1101+38
+MARK509;AQR;2041-10
+NSV389;PSC;0117+26
+BL;LAC;2200+42
+CH;CYG;1922+50
+V1234;CYG;2010+43
+NOVA 93;AQL;1911+04
+V407;CYG;2100+45
+EOF
+dbf_table "$v/C_cszot.dbf" 24 "$v/stars.tmp" NAME:10 CONST:3 HARVARD:8 NOTE:2
 
 # Observations: 26 bytes; JD minus 2400000 (10), fainter flag, magnitude (4),
 # Harvard designation (8), observer initials (3).  V1234 CYG, NOVA 93 AQL and
 # V407 CYG are not in the demo's catalogue, and 0531+21 is not in the star
 # table: those four are shown as rejected during the import.
-observations="59215.8125:_:11.2:0018+38:SZT 59215.8263:_:_8.9:0214-03:SZT
-              59216.7708:<:12.4:1946+32:SZT 59216.7847:_:_3.4:1710+14:SZT
-              59217.7500:_:_8.7:2138+43:SZT 59218.7569:<:11.5:2138+43:SZT
-              59219.7917:_:13.1:2010+43:SZT 59219.8055:_:_9.0:0531+21:SZT
-              59220.3750:_:13.2:0749+22:KPL 59220.3889:_:11.6:0819+73:KPL
-              59221.4167:_:13.0:1101+38:KPL 59221.4306:<:14.1:2041-10:KPL
-              59222.3958:_:12.6:0117+26:KPL 59222.6250:_:10.2:1555+26:KPL
-              59223.5972:_:_7.6:1911+04:KPL 59223.6111:_:_6.9:0940+11:KPL
-              59224.6250:_:_9.8:1922+50:KPL 59224.6389:<:14.0:2200+42:KPL
-              59225.6458:_:11.9:2100+45:KPL"
-set -- $observations
-{
-    dbf_header $# 26 JD:10 MAG:5 HARVARD:8 INITIALS:3
-    for o in "$@"; do
-        printf '%s' "$o" | tr '_' ' ' | awk -F: '{ printf "%10.10s%1.1s%4.4s%-8.8s%-3.3s", $1, $2, $3, $4, $5 }'
-    done
-    printf '\032'
-} > "$v/c_eszl.dbf"
+while IFS=';' read -r jd flag magnitude harvard initials; do
+    printf '%10.10s%1.1s%4.4s%-8.8s%-3.3s' "$jd" "$flag" "$magnitude" "$harvard" "$initials"
+done > "$v/observations.tmp" <<EOF
+59215.8125; ;11.2;0018+38;SZT
+59215.8263; ; 8.9;0214-03;SZT
+59216.7708;<;12.4;1946+32;SZT
+59216.7847; ; 3.4;1710+14;SZT
+59217.7500; ; 8.7;2138+43;SZT
+59218.7569;<;11.5;2138+43;SZT
+59219.7917; ;13.1;2010+43;SZT
+59219.8055; ; 9.0;0531+21;SZT
+59220.3750; ;13.2;0749+22;KPL
+59220.3889; ;11.6;0819+73;KPL
+59221.4167; ;13.0;1101+38;KPL
+59221.4306;<;14.1;2041-10;KPL
+59222.3958; ;12.6;0117+26;KPL
+59222.6250; ;10.2;1555+26;KPL
+59223.5972; ; 7.6;1911+04;KPL
+59223.6111; ; 6.9;0940+11;KPL
+59224.6250; ; 9.8;1922+50;KPL
+59224.6389;<;14.0;2200+42;KPL
+59225.6458; ;11.9;2100+45;KPL
+EOF
+dbf_table "$v/c_eszl.dbf" 26 "$v/observations.tmp" JD:10 MAG:5 HARVARD:8 INITIALS:3
 
 echo "The demo installation is ready in $demo"
