@@ -1,0 +1,463 @@
+// Times whole import runs of each source format on generated archives of a
+// million observations and sets them beside what this machine needs merely to
+// read the same source bytes and to write and flush the same output bytes.
+// It prints figures and goals; it asserts nothing about speed.
+
+#include "BenchmarkData.h"
+#include "CountingReporter.h"
+
+#include "app/HostConfig.h"
+#include "catalogue/StarCatalogue.h"
+#include "import/ImportOptions.h"
+#include "import/ImportRun.h"
+#include "import/SourceFormat.h"
+#include "store/ObservationFile.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+const int observerCount = 20;
+const int catalogueNames = 40000;
+const int starTableRecords = 20000;
+const double ratioGoal = 5.0;
+const double memoryGoalFactor = 3.0;
+const double mebibyte = 1024.0 * 1024.0;
+
+struct Settings
+{
+    long observations = 1000000;
+    std::string parentFolder;
+    std::vector<int> formats{KSOLO, PCObs, VALT_ESZ};
+    bool keep = false;
+};
+
+// What one format's child process measured; sent to the parent as raw bytes.
+struct Figures
+{
+    long imported = 0;
+    long rejected = 0;
+    long errors = 0;
+    long countMessages = 0;
+    double importSeconds = 0;
+    double floorSeconds = 0;
+    double sourceBytes = 0;
+    double outputBytes = 0;
+    double largestObservationFile = 0;
+    double sourceTableBytes = 0;
+    double residentBeforeBytes = 0;
+    double peakResidentBytes = 0;
+    char firstError[256] = {};
+};
+
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+double ResidentBytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r"))
+    {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+double PeakResidentBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024.0;
+}
+
+std::string FolderName(int format)
+{
+    return format == KSOLO ? "ksolo" : format == PCObs ? "pcobs" : "valt_esz";
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    {
+        if (entry.is_regular_file())
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Reads every byte of the files; the total read.
+double ReadAll(const std::vector<fs::path>& files, std::vector<char>& buffer)
+{
+    double total = 0;
+    for (const fs::path& path : files)
+    {
+        const int file = open(path.c_str(), O_RDONLY);
+        if (file < 0)
+            throw std::runtime_error("cannot read " + path.string());
+        ssize_t got;
+        while ((got = read(file, buffer.data(), buffer.size())) > 0)
+            total += static_cast<double>(got);
+        close(file);
+        if (got < 0)
+            throw std::runtime_error("cannot read " + path.string());
+    }
+    return total;
+}
+
+// Writes files of the given sizes into the folder and flushes each to the
+// disk, as saving the observation files does.
+void WriteAndFlush(const fs::path& folder, const std::vector<std::uintmax_t>& sizes, const std::vector<char>& buffer)
+{
+    for (std::size_t index = 0; index < sizes.size(); ++index)
+    {
+        const fs::path path = folder / ("floor" + std::to_string(index) + ".obs");
+        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (file < 0)
+            throw std::runtime_error("cannot create " + path.string());
+        std::uintmax_t left = sizes[index];
+        while (left > 0)
+        {
+            const std::size_t chunk = static_cast<std::size_t>(std::min<std::uintmax_t>(left, buffer.size()));
+            const ssize_t written = write(file, buffer.data(), chunk);
+            if (written <= 0)
+                throw std::runtime_error("cannot write " + path.string());
+            left -= static_cast<std::uintmax_t>(written);
+        }
+        if (fsync(file) != 0 || close(file) != 0)
+            throw std::runtime_error("cannot flush " + path.string());
+    }
+}
+
+// The floor: the time to read the run's source bytes and write and flush its
+// output bytes.  The median of three, as flushing to the disk varies.
+double MeasureFloor(const std::vector<fs::path>& sources, const std::vector<std::uintmax_t>& outputSizes,
+                    const fs::path& scratch, double& sourceBytes)
+{
+    std::vector<char> buffer(1 << 20, 'x');
+    std::vector<double> times;
+    for (int round = 0; round < 3; ++round)
+    {
+        fs::create_directories(scratch);
+        const auto start = std::chrono::steady_clock::now();
+        sourceBytes = ReadAll(sources, buffer);
+        WriteAndFlush(scratch, outputSizes, buffer);
+        times.push_back(Seconds(start));
+        fs::remove_all(scratch);
+    }
+    std::sort(times.begin(), times.end());
+    return times[1];
+}
+
+// One format's run.  The source files are in the page cache from being written, for the
+// run and for the floor alike.
+Figures MeasureFormat(int format, const fs::path& root, const std::vector<std::string>& codes)
+{
+    Figures figures;
+    const std::string name = FolderName(format);
+    const fs::path sourceFolder = root / name;
+    const fs::path programFolder = root / "program";
+    const fs::path dataFolder = root / (name + "-data");
+    fs::create_directories(dataFolder);
+
+    HostConfig config("Pelora", (root / (name + "-user.conf")).string(), (root / (name + "-machine.conf")).string());
+    hostConfig = &config;
+    config.Write("Directories/DataPath", dataFolder.string());
+    config.SetPath(programFolder.string(), Program);
+
+    ImportOptions options;
+    options.sourceFolder = sourceFolder.string();
+    options.formatIndex = format;
+    for (const std::string& code : codes)
+        options.observers.Add(code);
+
+    CountingReporter reporter;
+    ImportRun run(options, reporter);
+    figures.residentBeforeBytes = ResidentBytes();
+    const auto start = std::chrono::steady_clock::now();
+    run.Run();
+    figures.importSeconds = Seconds(start);
+    figures.peakResidentBytes = PeakResidentBytes();
+
+    figures.imported = run.importedCount;
+    figures.rejected = reporter.rejected;
+    figures.errors = reporter.errors;
+    figures.countMessages = reporter.counts;
+    std::snprintf(figures.firstError, sizeof figures.firstError, "%s", reporter.firstError.utf8_str().data());
+    observationFile.Discard();
+    starCatalogue.Release();
+
+    std::vector<fs::path> sources = FilesIn(sourceFolder);
+    sources.push_back(programFolder / "stars.db");
+    for (const fs::path& path : sources)
+    {
+        if (path.filename() != "c_eszl.dbf" && path.filename() != "C_cszot.dbf" && path.filename() != "stars.db")
+            continue;
+        figures.sourceTableBytes += static_cast<double>(fs::file_size(path));
+    }
+    std::vector<std::uintmax_t> outputSizes;
+    for (const fs::path& path : FilesIn(dataFolder))
+    {
+        outputSizes.push_back(fs::file_size(path));
+        figures.outputBytes += static_cast<double>(outputSizes.back());
+        figures.largestObservationFile =
+            std::max(figures.largestObservationFile, static_cast<double>(outputSizes.back()));
+    }
+    figures.floorSeconds = MeasureFloor(sources, outputSizes, root / (name + "-floor"), figures.sourceBytes);
+    fs::remove_all(dataFolder);
+    return figures;
+}
+
+// Measures one format in a fresh process (this program started again with
+// --measure), so that its peak memory is its own and no memory of the data
+// generation is there for the run to reuse.
+bool RunChild(int format, const fs::path& root, Figures& figures)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return false;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0)
+    {
+        close(channel[0]);
+        const std::string result = std::to_string(channel[1]);
+        execl("/proc/self/exe", "import_benchmark", "--measure", FolderName(format).c_str(), root.c_str(),
+              result.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(channel[1]);
+    std::size_t got = 0;
+    char* bytes = reinterpret_cast<char*>(&figures);
+    ssize_t part;
+    while (got < sizeof figures && (part = read(channel[0], bytes + got, sizeof figures - got)) > 0)
+        got += static_cast<std::size_t>(part);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return got == sizeof figures && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The child's side: --measure <format folder name> <root> <result fd>.
+int Measure(const std::string& formatName, const fs::path& root, int result)
+{
+    int format = -1;
+    for (const int candidate : {KSOLO, PCObs, VALT_ESZ})
+    {
+        if (FolderName(candidate) == formatName)
+            format = candidate;
+    }
+    if (format < 0)
+        return 2;
+    try
+    {
+        const Figures figures = MeasureFormat(format, root, BenchmarkData::ObserverCodes(observerCount));
+        return write(result, &figures, sizeof figures) == sizeof figures ? 0 : 1;
+    }
+    catch (const std::exception& error)
+    {
+        std::fprintf(stderr, "%s: %s\n", sourceFormatNames[format], error.what());
+        return 1;
+    }
+}
+
+const char* Verdict(bool met)
+{
+    return met ? "met" : "MISSED";
+}
+
+// False when the run did not import what the data hold; withinGoals is
+// cleared when a figure misses its goal.
+bool Print(int format, long observations, long expectedRejections, const Figures& figures, bool& withinGoals)
+{
+    const double recordsPerSecond = static_cast<double>(observations) / figures.importSeconds;
+    const double ratio = figures.importSeconds / figures.floorSeconds;
+    const double importPeak = figures.peakResidentBytes - figures.residentBeforeBytes;
+    const double memoryGoal = memoryGoalFactor * figures.largestObservationFile + figures.sourceTableBytes;
+
+    std::printf("\n%s\n", sourceFormatNames[format]);
+    std::printf("  records      %ld read, %ld imported, %ld rejected (expected %ld)\n", observations,
+                figures.imported, figures.rejected, expectedRejections);
+    if (figures.errors > 0 || figures.countMessages != 1)
+        std::printf("  RUN FAILED   %ld errors: %s\n", figures.errors, figures.firstError);
+    std::printf("  time         %.2f s, %.0f records per second\n", figures.importSeconds, recordsPerSecond);
+    std::printf("  floor        %.2f s (read %.1f MiB, write and fsync %.1f MiB)\n", figures.floorSeconds,
+                figures.sourceBytes / mebibyte, figures.outputBytes / mebibyte);
+    std::printf("  ratio        %.2f (goal <= %.0f): %s\n", ratio, ratioGoal, Verdict(ratio <= ratioGoal));
+    std::printf("  peak memory  %.1f MiB for the run, %.1f MiB for the process "
+                "(goal < %.1f MiB = %.0f x %.1f MiB largest .obs + %.1f MiB source tables): %s\n",
+                importPeak / mebibyte, figures.peakResidentBytes / mebibyte, memoryGoal / mebibyte, memoryGoalFactor,
+                figures.largestObservationFile / mebibyte, figures.sourceTableBytes / mebibyte,
+                Verdict(importPeak < memoryGoal));
+    const bool complete = figures.errors == 0 && figures.countMessages == 1
+                          && figures.imported + figures.rejected == observations
+                          && figures.rejected == expectedRejections;
+    if (!complete)
+        std::printf("  INCOMPLETE   the run did not import what the data hold\n");
+    withinGoals = withinGoals && ratio <= ratioGoal && importPeak < memoryGoal;
+    return complete;
+}
+
+void Usage(const char* program, std::FILE* out)
+{
+    std::fprintf(out,
+                 "usage: %s [--observations N] [--folder DIR] [--format ksolo|pcobs|valt_esz] [--keep]\n"
+                 "  --observations  observations per format (default 1000000)\n"
+                 "  --folder        where the temporary data folder goes (default $TMPDIR or /tmp)\n"
+                 "  --format        measure only this format (may be given more than once)\n"
+                 "  --keep          keep the generated data\n",
+                 program);
+}
+
+bool ParseArguments(int argc, char** argv, Settings& settings)
+{
+    const char* temporary = std::getenv("TMPDIR");
+    settings.parentFolder = temporary != nullptr && *temporary != '\0' ? temporary : "/tmp";
+    bool formatsGiven = false;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (argument == "--observations" && hasValue)
+        {
+            settings.observations = std::strtol(argv[++i], nullptr, 10);
+            if (settings.observations < observerCount)
+                return false;
+        }
+        else if (argument == "--folder" && hasValue)
+            settings.parentFolder = argv[++i];
+        else if (argument == "--format" && hasValue)
+        {
+            const std::string format = argv[++i];
+            if (!formatsGiven)
+                settings.formats.clear();
+            formatsGiven = true;
+            if (format == "ksolo")
+                settings.formats.push_back(KSOLO);
+            else if (format == "pcobs")
+                settings.formats.push_back(PCObs);
+            else if (format == "valt_esz")
+                settings.formats.push_back(VALT_ESZ);
+            else
+                return false;
+        }
+        else if (argument == "--keep")
+            settings.keep = true;
+        else
+            return false;
+    }
+    return true;
+}
+
+int Benchmark(const Settings& settings)
+{
+    std::string pattern = settings.parentFolder + "/pelgath-benchmark-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr)
+    {
+        std::fprintf(stderr, "cannot create a folder in %s\n", settings.parentFolder.c_str());
+        return 2;
+    }
+    const fs::path root = pattern;
+
+    std::printf("Import benchmark: %ld observations over %d observers per format, a %d-name catalogue, "
+                "a %d-record star table\n",
+                settings.observations, observerCount, catalogueNames, starTableRecords);
+    std::printf("Data folder: %s\n", root.c_str());
+
+    BenchmarkData data(settings.observations, observerCount, catalogueNames, starTableRecords);
+    const auto start = std::chrono::steady_clock::now();
+    fs::create_directories(root / "program");
+    data.WriteCatalogue((root / "program").string());
+    for (const int format : settings.formats)
+    {
+        const fs::path folder = root / FolderName(format);
+        fs::create_directories(folder);
+        if (format == KSOLO)
+            data.WriteKsolo(folder.string());
+        else if (format == PCObs)
+            data.WritePcobs(folder.string());
+        else
+            data.WriteValtEsz(folder.string());
+    }
+    std::printf("Data generated in %.1f s\n", Seconds(start));
+
+    bool withinGoals = true;
+    bool measured = true;
+    for (const int format : settings.formats)
+    {
+        Figures figures;
+        if (!RunChild(format, root, figures))
+        {
+            std::printf("\n%s\n  the measurement failed\n", sourceFormatNames[format]);
+            measured = false;
+            continue;
+        }
+        const long rejections = format == VALT_ESZ ? data.valtEszRejections() : 0;
+        measured = Print(format, settings.observations, rejections, figures, withinGoals) && measured;
+    }
+    if (measured)
+        std::printf("\n%s\n", withinGoals ? "Every format is within its goals." : "Some figures are NOT within their goals.");
+
+    if (settings.keep)
+        std::printf("Data kept in %s\n", root.c_str());
+    else
+        fs::remove_all(root);
+    // Missed goals are figures to read, not a failure; a run that failed is.
+    return measured ? 0 : 1;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 5 && std::strcmp(argv[1], "--measure") == 0)
+    {
+        const int status = Measure(argv[2], argv[3], std::atoi(argv[4]));
+        // No exit handlers: the global tables were emptied by the measurement.
+        std::fflush(stderr);
+        _exit(status);
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0)
+    {
+        Usage(argv[0], stdout);
+        return 0;
+    }
+    Settings settings;
+    if (!ParseArguments(argc, argv, settings))
+    {
+        Usage(argv[0], stderr);
+        return 2;
+    }
+    try
+    {
+        return Benchmark(settings);
+    }
+    catch (const std::exception& error)
+    {
+        std::fprintf(stderr, "benchmark: %s\n", error.what());
+        return 1;
+    }
+}
