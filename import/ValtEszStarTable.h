@@ -1,6 +1,7 @@
 #ifndef PELGATH_VALTESZSTARTABLE_H
 #define PELGATH_VALTESZSTARTABLE_H
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,8 +32,6 @@ public:
     // compared as VALT_ESZ compares them (ending at a NUL in either text);
     // false when there is none.
     bool FindByDesignation(const char* harvard, ValtEszStarRecord& record) const;
-
-    const std::string& data() const { return tableData; }
 
 private:
     std::string tableData;
