@@ -118,7 +118,9 @@ bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& 
         return false;
     }
     importedCount += observationFile.count() - countBefore;
-    observationFile.Close();
+    // The table was just written: Close would write the same bytes and flush
+    // them to the disk a second time.
+    observationFile.Discard();
     return true;
 }
 

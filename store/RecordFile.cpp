@@ -139,10 +139,11 @@ int RecordFile::Load()
     const int loadedCount = static_cast<int>(wholeRecords);
     const size_t blockSize = static_cast<size_t>(loadedCount) * bytesPerRecord;
 
-    std::vector<unsigned char> block;
+    // Read into the block that the last table left (see Discard); a failure
+    // leaves the table empty.
     try
     {
-        block.resize(blockSize);
+        records.resize(blockSize);
     }
     catch (const std::bad_alloc&)
     {
@@ -158,19 +159,27 @@ int RecordFile::Load()
     {
         unsigned char start[headerSize];
         if (ReadAll(file, start, headerSize) != headerSize)
+        {
+            records.clear();
             return -1;
+        }
         if (std::memcmp(start, versionTwoHeader, headerSize) == 0)
             loadedVersion = 2;
         else if (file.Seek(0) != 0)
+        {
+            records.clear();
             return -1;
+        }
     }
 
     // A version-2 file's count includes its header bytes, so a partial last
     // record may be read in with zeros after it, as the host itself does.
-    if (ReadAll(file, block.data(), blockSize) < 0)
+    if (ReadAll(file, records.data(), blockSize) < 0)
+    {
+        records.clear();
         return -1;
+    }
 
-    records.swap(block);
     recordCount = loadedCount;
     recordCapacity = loadedCount;
     fileVersion = loadedVersion;
@@ -222,7 +231,7 @@ int RecordFile::Close()
 
 void RecordFile::Discard()
 {
-    std::vector<unsigned char>().swap(records);
+    records.clear();
     recordCount = 0;
     recordCapacity = 0;
     isModified = false;

@@ -18,8 +18,11 @@ public:
     // Writes through a temporary file renamed over the old one, so a failure
     // at any step leaves the old file as it was.
     int Save();
-    // Frees the records without writing anything, for a table that must not
-    // reach the disk any more (after a failed load or save).
+    // Drops the records without writing anything, for a table that must not
+    // reach the disk any more (after a failed load or save).  Like Close, it
+    // keeps the memory for the next table: an import fills the one
+    // observation file observer after observer, and memory taken afresh
+    // costs a page fault for every page it fills.
     void Discard();
 
     int Append(const void* record);

@@ -188,6 +188,31 @@ TEST_F(RecordFileTest, CloseSavesAndEmptiesDiscardOnlyEmpties)
     EXPECT_EQ(folder.Read("table.obs"), Record('a') + Record('b'));
 }
 
+// The memory of a closed table is used again for the next one; nothing of the
+// old table may show through in the new one or in its file.
+TEST_F(RecordFileTest, NextTableHoldsOnlyItsOwnRecords)
+{
+    LoadFile("large.obs", header + Record('a') + Record('b') + Record('c'));
+    table.Append(Record('d').data());
+    table.Close();
+
+    LoadFile("small.obs", header + Record('e'));
+    EXPECT_EQ(table.count(), 1);
+    EXPECT_EQ(table.capacity(), 1);
+    EXPECT_EQ(RecordAt(table, 0), Record('e'));
+    EXPECT_EQ(table.Record(1), nullptr);
+    table.Append(Record('f').data());
+    table.Discard();
+
+    table.SetPath(folder.File("new.obs"));
+    ASSERT_EQ(table.Load(), 0);
+    EXPECT_EQ(table.count(), 0);
+    table.Append(Record('g').data());
+    EXPECT_EQ(table.Save(), 0);
+    EXPECT_EQ(folder.Read("new.obs"), Record('g'));
+    EXPECT_EQ(folder.Read("small.obs"), header + Record('e'));
+}
+
 TEST_F(RecordFileTest, DestructionSavesAModifiedTable)
 {
     {
