@@ -21,6 +21,16 @@ bool TextModeReader::Open(const wxString& path)
     file = wxFopen(path, "rb");
     if (file == nullptr)
         return false;
+#ifndef __WINDOWS__
+    // A folder opens here but reads nothing; the Windows runtime does not
+    // open it at all, and a table that is a folder must not read as empty.
+    struct stat info;
+    if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode))
+    {
+        Close();
+        return false;
+    }
+#endif
     raw.resize(readAhead);
     return true;
 }

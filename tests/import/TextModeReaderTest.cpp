@@ -92,6 +92,9 @@ TEST(TextModeReader, AMissingFileDoesNotOpen)
 {
     FixtureFolder folder;
     TextModeReader reader;
+    folder.MakeFolder("c_eszl.dbf");
+    EXPECT_FALSE(reader.Open(folder.path() + "/c_eszl.dbf"));
+    EXPECT_FALSE(reader.IsOpen());
     EXPECT_FALSE(reader.Open(folder.path() + "/missing"));
     EXPECT_FALSE(reader.IsOpen());
     char byte;

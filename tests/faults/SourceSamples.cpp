@@ -1,0 +1,67 @@
+#include "SourceSamples.h"
+
+#include "import/ImportFixture.h"
+#include "import/ValtEszFixture.h"
+#include "store/ObservationRecord.h"
+
+namespace SourceSamples
+{
+
+std::string PcobsFile(const std::string& code, int lines)
+{
+    std::string file = "PCObs cumulative file\r\nstar       jd\r\n";
+    for (int i = 1; i <= lines; ++i)
+        file += BuildLine(TextObservationLayout::pcobs,
+                          {code + "-" + std::to_string(i), "2451000.5", "9.8", " V", code, "", "t7", ""}) +
+                "\r\n";
+    return file;
+}
+
+std::string KsoloFile(const std::string& code, int lines)
+{
+    std::string file;
+    for (int i = 1; i <= lines; ++i)
+        file += BuildLine(TextObservationLayout::ksolo,
+                          {code + "-" + std::to_string(i), "2452000.125", "<11:", " V  A", code, "", "", ""}) +
+                "\r\n";
+    return file;
+}
+
+std::string ValtEszStarTable()
+{
+    return ValtEszFixture::StarTable(ValtEszFixture::Star("R", "AND", "0001+38"));
+}
+
+std::string ValtEszObservationTable(const std::vector<std::string>& codes, int lines)
+{
+    std::string records;
+    for (int i = 0; i < lines; ++i)
+        for (const std::string& code : codes)
+            records += ValtEszFixture::Observation("51234.5", ' ', "9.5", "0001+38", code);
+    return ValtEszFixture::ObservationTable(records);
+}
+
+std::string StarsDb()
+{
+    std::string entry(37, '\0');
+    entry.replace(0, 5, "R AND");
+    return entry;
+}
+
+std::string ObsFile(const std::vector<int>& ids)
+{
+    std::string bytes("/OBS:V2", 8);
+    for (const int id : ids)
+    {
+        ObservationRecord record;
+        record.id = id;
+        SetField(record.star, "OLD " + std::to_string(id));
+        record.jd = 2450000.5 + id;
+        unsigned char packed[ObservationRecord::size];
+        record.Pack(packed);
+        bytes.append(reinterpret_cast<const char*>(packed), sizeof packed);
+    }
+    return bytes;
+}
+
+} // namespace SourceSamples
