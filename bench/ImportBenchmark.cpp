@@ -55,6 +55,7 @@ struct Figures
     long errors = 0;
     long countMessages = 0;
     double importSeconds = 0;
+    double importCpuSeconds = 0;
     double floorSeconds = 0;
     double sourceBytes = 0;
     double outputBytes = 0;
@@ -81,6 +82,15 @@ double ResidentBytes()
         std::fclose(statm);
     }
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// User and system time of this process so far.
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 double PeakResidentBytes()
@@ -195,9 +205,11 @@ Figures MeasureFormat(int format, const fs::path& root, const std::vector<std::s
     CountingReporter reporter;
     ImportRun run(options, reporter);
     figures.residentBeforeBytes = ResidentBytes();
+    const double cpuBefore = CpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     run.Run();
     figures.importSeconds = Seconds(start);
+    figures.importCpuSeconds = CpuSeconds() - cpuBefore;
     figures.peakResidentBytes = PeakResidentBytes();
 
     figures.imported = run.importedCount;
@@ -304,7 +316,8 @@ bool Print(int format, long observations, long expectedRejections, const Figures
                 figures.imported, figures.rejected, expectedRejections);
     if (figures.errors > 0 || figures.countMessages != 1)
         std::printf("  RUN FAILED   %ld errors: %s\n", figures.errors, figures.firstError);
-    std::printf("  time         %.2f s, %.0f records per second\n", figures.importSeconds, recordsPerSecond);
+    std::printf("  time         %.2f s, %.0f records per second (processor time %.2f s)\n", figures.importSeconds,
+                recordsPerSecond, figures.importCpuSeconds);
     std::printf("  floor        %.2f s (read %.1f MiB, write and fsync %.1f MiB)\n", figures.floorSeconds,
                 figures.sourceBytes / mebibyte, figures.outputBytes / mebibyte);
     std::printf("  ratio        %.2f (goal <= %.0f): %s\n", ratio, ratioGoal, Verdict(ratio <= ratioGoal));

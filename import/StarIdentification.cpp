@@ -10,6 +10,7 @@
 #include <wx/intl.h>
 
 #include <cctype>
+#include <new>
 #include <string_view>
 
 namespace
@@ -79,26 +80,91 @@ std::string StarIdentification::HostName(std::string composed)
 
 bool StarIdentification::Identify(const ValtEszObservation& observation, std::string& star) const
 {
-    ValtEszStarRecord record{};
-    if (!starTable.FindByDesignation(observation.harvard().data(), record))
+    const std::uint64_t designation = ValtEszStarTable::DesignationKey(observation.harvard().data());
+    const Outcome* known = Slot(designation);
+    const Outcome outcome = known != nullptr && known->state != Outcome::empty ? *known
+                                                                              : Resolve(observation, designation);
+    if (outcome.state == Outcome::unidentified)
     {
         Reject(_("The variable cannot be identified\n\nOriginal record was:\n\nJD: %s\nmag = %c%s\nHarvard: "
                  "%s\ninitials: %s\n[star: ?]"),
                observation);
         return false;
     }
-    const std::string name = HostName(ComposeStarName(record));
-    StarCatalogueEntry entry{};
-    SetField(entry.name, name);
-    if (catalogue.FindByName(entry) != 0)
+    if (outcome.state == Outcome::uncatalogued)
     {
         Reject(_("The variable cannot be found in the validation table\n\nOriginal record was::\n\nJD: %s\nmag = "
                  "%c%s\nHarvard: %s\ninitials: %s\n[star: ?]"),
                observation);
         return false;
     }
-    star = name;
+    star = outcome.name;
     return true;
+}
+
+StarIdentification::Outcome StarIdentification::Resolve(const ValtEszObservation& observation,
+                                                        std::uint64_t designation) const
+{
+    Outcome outcome;
+    outcome.designation = designation;
+    ValtEszStarRecord record{};
+    if (!starTable.FindByDesignation(observation.harvard().data(), record))
+    {
+        outcome.state = Outcome::unidentified;
+        Remember(outcome);
+        return outcome;
+    }
+    const std::string name = HostName(ComposeStarName(record));
+    StarCatalogueEntry entry{};
+    SetField(entry.name, name);
+    outcome.state = catalogue.FindByName(entry) == 0 ? Outcome::accepted : Outcome::uncatalogued;
+    // At most 9 characters (8 composed, or an alias), well inside the field,
+    // which is as wide as the record's `star`.
+    SetField(outcome.name, name);
+    Remember(outcome);
+    return outcome;
+}
+
+// The slot of the designation, or the empty slot where it would go; none
+// before anything is remembered.
+StarIdentification::Outcome* StarIdentification::Slot(std::uint64_t designation) const
+{
+    if (outcomes.empty())
+        return nullptr;
+    const std::size_t mask = outcomes.size() - 1;
+    // Fibonacci hashing spreads the designations' ASCII bytes over the slots.
+    std::size_t index = static_cast<std::size_t>((designation * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (outcomes[index].state != Outcome::empty && outcomes[index].designation != designation)
+        index = (index + 1) & mask;
+    return &outcomes[index];
+}
+
+// Without room for a larger table the outcome is simply worked out again
+// next time.
+void StarIdentification::Remember(const Outcome& outcome) const
+{
+    if ((outcomeCount + 1) * 4 > outcomes.size() * 3)
+    {
+        std::vector<Outcome> previous;
+        try
+        {
+            previous.resize(outcomes.empty() ? 1024 : outcomes.size() * 2);
+        }
+        catch (const std::bad_alloc&)
+        {
+            return;
+        }
+        previous.swap(outcomes);
+        for (const Outcome& kept : previous)
+        {
+            if (kept.state != Outcome::empty)
+                *Slot(kept.designation) = kept;
+        }
+    }
+    Outcome* slot = Slot(outcome.designation);
+    if (slot->state == Outcome::empty)
+        ++outcomeCount;
+    *slot = outcome;
 }
 
 void StarIdentification::Reject(const wxString& message, const ValtEszObservation& observation) const

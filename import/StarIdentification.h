@@ -3,7 +3,9 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class ImportReporter;
 class StarCatalogue;
@@ -33,11 +35,36 @@ public:
     static std::string HostName(std::string composed);
 
 private:
+    // What the observations of one designation come to.
+    struct Outcome
+    {
+        enum State : unsigned char
+        {
+            empty,
+            unidentified,
+            uncatalogued,
+            accepted
+        };
+        std::uint64_t designation = 0;
+        State state = empty;
+        char name[12] = {};
+    };
+
+    Outcome Resolve(const ValtEszObservation& observation, std::uint64_t designation) const;
+    Outcome* Slot(std::uint64_t designation) const;
+    void Remember(const Outcome& outcome) const;
     void Reject(const wxString& message, const ValtEszObservation& observation) const;
 
     const ValtEszStarTable& starTable;
     const StarCatalogue& catalogue;
     ImportReporter& reporter;
+    // A star is observed many times: the outcome of each designation is
+    // worked out once and remembered, in one flat table (open addressing,
+    // a power of two of slots) so that an observation costs one look into
+    // memory.  The star table and the catalogue stay as they are while this
+    // object is used.
+    mutable std::vector<Outcome> outcomes;
+    mutable std::size_t outcomeCount = 0;
 };
 
 #endif

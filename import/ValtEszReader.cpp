@@ -14,14 +14,36 @@
 
 #include <wx/intl.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
+#include <string_view>
 
 namespace
 {
 // Both tables' records start here; the dBase headers are not interpreted.
 constexpr long dataOffset = 162;
+constexpr std::uint32_t noCode = 0xFFFFFFFF;
+// Real tables spell their magnitudes a few hundred ways; a table that spells
+// them all differently is formatted record by record past this many.
+constexpr std::size_t rememberedMagnitudes = 4096;
+
+// A code as VALT_ESZ compares it with the initials (up to a NUL, at most 3
+// bytes), packed into a number that is equal exactly when the texts are;
+// noCode for a text that no initials can equal.
+std::uint32_t CodeKey(std::string_view code)
+{
+    code = code.substr(0, code.find('\0'));
+    if (code.size() > 3)
+        return noCode;
+    std::uint32_t key = 0;
+    for (std::size_t i = 0; i < code.size(); ++i)
+        key |= static_cast<std::uint32_t>(static_cast<unsigned char>(code[i])) << (8 * i);
+    return key;
+}
 } // namespace
 
 ValtEszReader::ValtEszReader(ImportRun& run)
@@ -111,10 +133,24 @@ bool ValtEszReader::LoadObservations()
         }
         // A record cut short by the end of the data is not one.
         observations.resize(observations.size() - observations.size() % ValtEszObservation::size);
-        for (std::size_t offset = 0; offset < observations.size(); offset += ValtEszObservation::size)
+        const std::size_t recordCount = observations.size() / ValtEszObservation::size;
+        if (recordCount > UINT32_MAX)
+            throw std::bad_alloc();
+        // Counted first, so that the groups take exactly one number per record.
+        for (std::size_t record = 0; record < recordCount; ++record)
+            ++groupOfCode[CodeKey(Observation(record).code())].size;
+        std::size_t start = 0;
+        for (auto& [key, group] : groupOfCode)
         {
-            const ValtEszObservation record{observations.data() + offset};
-            recordsByInitials[std::string(record.code())].push_back(offset);
+            group.start = start;
+            start += group.size;
+            group.size = 0;
+        }
+        recordsByCode.resize(recordCount);
+        for (std::size_t record = 0; record < recordCount; ++record)
+        {
+            CodeGroup& group = groupOfCode[CodeKey(Observation(record).code())];
+            recordsByCode[group.start + group.size++] = static_cast<std::uint32_t>(record);
         }
     }
     catch (const std::bad_alloc&)
@@ -125,28 +161,67 @@ bool ValtEszReader::LoadObservations()
     return true;
 }
 
+ValtEszObservation ValtEszReader::Observation(std::size_t record) const
+{
+    return ValtEszObservation{observations.data() + record * ValtEszObservation::size};
+}
+
 void ValtEszReader::ReadObserver(const StarIdentification& identification, const std::string& code)
 {
-    const auto found = recordsByInitials.find(code);
-    if (found == recordsByInitials.end())
+    const std::uint32_t key = CodeKey(code);
+    // A code longer than the initials, or with a NUL in it, equals none of them.
+    if (key == noCode || code.find('\0') != std::string::npos)
         return;
-    for (const std::size_t offset : found->second)
+    const auto found = groupOfCode.find(key);
+    if (found == groupOfCode.end())
+        return;
+    const CodeGroup& group = found->second;
+    for (std::size_t index = group.start; index < group.start + group.size; ++index)
     {
-        const ValtEszObservation source{observations.data() + offset};
+        const ValtEszObservation source = Observation(recordsByCode[index]);
         ObservationRecord record;
         std::string star;
         if (!identification.Identify(source, star))
             continue;
         SetField(record.star, star);
         record.jd = run.ConvertJulianDate(std::string(source.jdText())) + 2400000.0;
-        // The magnitude follows the locale in force both ways, with no
-        // exchange of separators: so VALT_ESZ itself wrote it on the host.
-        const std::string magnitudeText(source.magnitudeText());
-        char magnitude[64];
-        std::snprintf(magnitude, sizeof magnitude, "%c%4.1f", source.fainterFlag(),
-                      std::strtod(magnitudeText.c_str(), nullptr));
-        SetField(record.magnitude, magnitude);
+        SetMagnitude(record, source);
         SetField(record.band, "mv");
         run.AddRecord(record);
+    }
+}
+
+void ValtEszReader::SetMagnitude(ObservationRecord& record, const ValtEszObservation& source)
+{
+    std::uint64_t key = static_cast<unsigned char>(source.fainterFlag());
+    const std::string_view text = source.magnitudeText();
+    for (std::size_t i = 0; i < text.size(); ++i)
+        key |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (8 * (i + 1));
+    const auto known = magnitudeFields.find(key);
+    if (known != magnitudeFields.end())
+    {
+        std::memcpy(record.magnitude, known->second.data(), sizeof record.magnitude);
+        return;
+    }
+
+    // The magnitude follows the locale in force both ways, with no
+    // exchange of separators: so VALT_ESZ itself wrote it on the host.
+    const std::string magnitudeText(text);
+    char magnitude[64];
+    std::snprintf(magnitude, sizeof magnitude, "%c%4.1f", source.fainterFlag(),
+                  std::strtod(magnitudeText.c_str(), nullptr));
+    SetField(record.magnitude, magnitude);
+    if (magnitudeFields.size() < rememberedMagnitudes)
+    {
+        try
+        {
+            std::array<char, sizeof record.magnitude> field;
+            std::memcpy(field.data(), record.magnitude, field.size());
+            magnitudeFields.emplace(key, field);
+        }
+        catch (const std::bad_alloc&)
+        {
+            // Not remembered: formatted again the next time.
+        }
     }
 }

@@ -6,14 +6,16 @@ namespace
 {
 constexpr std::size_t harvardOffset = 14;
 constexpr std::size_t harvardWidth = 8;
-
-// VALT_ESZ compares designations as C strings of at most 8 characters, so
-// two designations are equal when they agree up to the first NUL.
-std::string_view DesignationKey(std::string_view harvard)
-{
-    return harvard.substr(0, harvard.find('\0'));
-}
 } // namespace
+
+// A lookup by number hashes no text.
+std::uint64_t ValtEszStarTable::DesignationKey(const char* harvard)
+{
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < harvardWidth && harvard[i] != '\0'; ++i)
+        key |= static_cast<std::uint64_t>(static_cast<unsigned char>(harvard[i])) << (8 * i);
+    return key;
+}
 
 ValtEszStarTable::ValtEszStarTable(std::string data)
 {
@@ -29,14 +31,13 @@ void ValtEszStarTable::Assign(std::string data)
     for (std::size_t offset = 0; offset + harvardOffset + harvardWidth <= tableData.size();
          offset += ValtEszStarRecord::size)
     {
-        const std::string_view harvard(tableData.data() + offset + harvardOffset, harvardWidth);
-        firstByDesignation.emplace(std::string(DesignationKey(harvard)), offset);
+        firstByDesignation.emplace(DesignationKey(tableData.data() + offset + harvardOffset), offset);
     }
 }
 
 bool ValtEszStarTable::FindByDesignation(const char* harvard, ValtEszStarRecord& record) const
 {
-    const auto found = firstByDesignation.find(std::string(DesignationKey(std::string_view(harvard, harvardWidth))));
+    const auto found = firstByDesignation.find(DesignationKey(harvard));
     if (found == firstByDesignation.end())
         return false;
     record.bytes = tableData.data() + found->second;

@@ -2,6 +2,7 @@
 #define PELGATH_VALTESZSTARTABLE_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,10 +34,15 @@ public:
     // false when there is none.
     bool FindByDesignation(const char* harvard, ValtEszStarRecord& record) const;
 
+    // The 8 designation characters as VALT_ESZ compares them: the bytes up
+    // to the first NUL, zeros after it, as one number; two designations are
+    // equal exactly when their keys are.
+    static std::uint64_t DesignationKey(const char* harvard);
+
 private:
     std::string tableData;
-    // Designation up to its first NUL -> offset of its first record.
-    std::unordered_map<std::string, std::size_t> firstByDesignation;
+    // DesignationKey -> offset of the first record of that designation.
+    std::unordered_map<std::uint64_t, std::size_t> firstByDesignation;
 };
 
 #endif

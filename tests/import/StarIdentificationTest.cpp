@@ -168,3 +168,47 @@ TEST_F(StarIdentificationWithCatalogue, RejectionsShowTheSourceRecord)
     for (const RecordingReporter::Message& message : reporter.rejected)
         EXPECT_EQ(message.caption, "Import VALT_ESZ data");
 }
+
+// Each designation's outcome is remembered after its first observation; over
+// thousands of stars, seen again in another order, every observation must
+// still get its own star, and every repeat of a failure its own message.
+TEST_F(StarIdentificationWithCatalogue, RepeatedDesignationsKeepTheirOwnOutcome)
+{
+    const int stars = 3000;
+    std::string table;
+    std::string catalogue;
+    for (int i = 0; i < stars; ++i)
+    {
+        const std::string number = std::to_string(i);
+        table += Star("V" + number, "CYG", "H" + number);
+        if (i % 7 != 0)
+            catalogue += CatalogueEntry("V" + number + (number.size() < 4 ? " CYG" : "CYG"));
+    }
+    LoadCatalogue(catalogue);
+    const ValtEszStarTable starTable(table);
+    const StarIdentification identification(starTable, starCatalogue, reporter);
+
+    std::size_t expectedRejections = 0;
+    for (int round = 0; round < 2; ++round)
+    {
+        for (int k = 0; k < stars; ++k)
+        {
+            const int i = round == 0 ? k : (k * 1237) % stars;
+            const std::string number = std::to_string(i);
+            const std::string observation = Observation("51234.5", ' ', "9.5", "H" + number, "ABC");
+            std::string star;
+            const bool identified = identification.Identify(ValtEszObservation{observation.data()}, star);
+            ASSERT_EQ(identified, i % 7 != 0) << i;
+            if (identified)
+                EXPECT_EQ(star, "V" + number + (number.size() < 4 ? " CYG" : "CYG"));
+            else
+                ++expectedRejections;
+        }
+        std::string star;
+        const std::string unknown = Observation("51234.5", ' ', "9.5", "NONE", "ABC");
+        EXPECT_FALSE(identification.Identify(ValtEszObservation{unknown.data()}, star));
+        ++expectedRejections;
+        ASSERT_EQ(reporter.rejected.size(), expectedRejections);
+        EXPECT_NE(reporter.rejected.back().text.find("cannot be identified"), wxString::npos);
+    }
+}
