@@ -8,6 +8,7 @@
 #include "wizard/WizardBitmap.xpm"
 
 #include <wx/bitmap.h>
+#include <wx/sizer.h>
 
 MainFrame::MainFrame()
     : wxFrame(nullptr, wxID_ANY, "Pelgath")
@@ -28,6 +29,9 @@ void MainFrame::RunImportWizard()
     wxWizardPageSimple::Chain(formatPage, folderPage);
     wxWizardPageSimple::Chain(folderPage, observerPage);
     wxWizardPageSimple::Chain(observerPage, importPage);
+    // Without this the page area keeps the framework's default width and
+    // cuts off the longer prompts; the chained pages are all measured.
+    wizard->GetPageAreaSizer()->Add(formatPage);
 
     wizard->options.formatIndex = -1;
     wizard->RunWizard(formatPage);

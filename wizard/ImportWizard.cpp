@@ -2,6 +2,11 @@
 
 #include "app/HostConfig.h"
 
+#include <wx/control.h>
+#include <wx/intl.h>
+
+#include <utility>
+
 wxBEGIN_EVENT_TABLE(ImportWizard, wxWizard)
     EVT_WIZARD_HELP(wxID_ANY, ImportWizard::OnHelp)
 wxEND_EVENT_TABLE()
@@ -12,6 +17,25 @@ ImportWizard::ImportWizard(wxWindow* parent, wxWindowID id, const wxString& titl
     // asked for before.
     SetExtraStyle(wxWIZARD_EX_HELPBUTTON);
     Create(parent, id, title, bitmap);
+    TranslateStockButtons();
+}
+
+// GTK draws the help and cancel buttons from its own stock items, translated
+// only into the system's language.  Setting the text of their label directly
+// keeps them in the host's language like the rest of the wizard.
+void ImportWizard::TranslateStockButtons()
+{
+#ifdef __WXGTK__
+    const std::pair<wxWindowID, wxString> labels[] = {
+        { wxID_HELP, _("&Help") },
+        { wxID_CANCEL, _("&Cancel") },
+    };
+    for (const auto& [id, label] : labels)
+    {
+        if (auto* button = wxDynamicCast(FindWindow(id), wxControl))
+            button->SetLabelMarkup(label);
+    }
+#endif
 }
 
 void ImportWizard::OnHelp(wxWizardEvent&)

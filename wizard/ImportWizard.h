@@ -18,6 +18,7 @@ public:
     ImportOptions options;
 
 private:
+    void TranslateStockButtons();
     void OnHelp(wxWizardEvent& event);
 
     wxDECLARE_EVENT_TABLE();
