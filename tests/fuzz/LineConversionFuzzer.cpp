@@ -1,0 +1,76 @@
+#include "import/ImportOptions.h"
+#include "import/ImportRun.h"
+#include "import/TextObservationLayout.h"
+#include "store/ObservationRecord.h"
+
+#include "FuzzHost.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace
+{
+bool Terminated(const char* field, std::size_t size)
+{
+    return field[size - 1] == '\0';
+}
+
+std::string_view Column(std::string_view line, TextObservationLayout::Column column)
+{
+    return column.first < line.size() ? line.substr(column.first, column.width) : std::string_view();
+}
+}
+
+// The first byte picks the layout and whose line it is; the rest is the line.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const TextObservationLayout& layout = data[0] & 1 ? TextObservationLayout::pcobs : TextObservationLayout::ksolo;
+    const std::string_view line(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    const std::string magnitude = NormaliseMagnitudeText(Column(line, layout.magnitude));
+    // Point, zero and two more: what the normalising can add to a column.
+    if (magnitude.size() > layout.magnitude.width + 4)
+        std::abort();
+
+    const auto [band, codes] = SplitBandColumn(Column(line, layout.bandAndCodes));
+    if (band.empty() || codes.find(' ') != std::string::npos || band.size() + codes.size() > layout.bandAndCodes.width + 2)
+        std::abort();
+
+    // Lines of the observer in hand, as well as lines of someone else.
+    const std::string observer = data[0] & 2 ? std::string(Column(line, layout.observer)) : std::string("ABC");
+    ImportOptions options;
+    SilentReporter reporter;
+    ImportRun run(options, reporter);
+    if (data[0] & 4)
+    {
+        run.nativeDecimal = ',';
+        run.foreignDecimal = '.';
+    }
+    const auto record = ConvertObservationLine(line, layout, observer, run);
+    if (!record)
+        return 0;
+    if (line.empty() || Column(line, layout.observer) != observer)
+        std::abort();
+    if (!Terminated(record->star, sizeof record->star) || !Terminated(record->magnitude, sizeof record->magnitude)
+        || !Terminated(record->band, sizeof record->band) || !Terminated(record->text11, sizeof record->text11)
+        || !Terminated(record->text7, sizeof record->text7) || record->scope[0] != '\0' || record->id != 0)
+        std::abort();
+    // The star column's bytes, NUL and all, without its trailing blanks,
+    // cut to the field and padded with NULs.
+    std::string_view star = Column(line, layout.star);
+    star = star.substr(0, star.find_last_not_of(' ') + 1);
+    star = star.substr(0, sizeof record->star - 1);
+    if ((!star.empty() && std::memcmp(record->star, star.data(), star.size()) != 0)
+        || std::string_view(record->star + star.size(), sizeof record->star - star.size())
+               .find_first_not_of('\0') != std::string_view::npos)
+        std::abort();
+    unsigned char packed[ObservationRecord::size];
+    record->Pack(packed);
+    return 0;
+}
