@@ -315,7 +315,8 @@ TEST_F(HostFileFaultTest, ConfigurationThatCannotBeWrittenKeepsTheImport)
     EXPECT_EQ(reporter.counts[0].text, "Import was successfull. Number of imported observations: 2");
     ASSERT_EQ(StoredRecords("ABC").size(), 3u);
     EXPECT_EQ(FileBytes(DataFile("ABC.obs")).substr(0, 128), ObsFile({1}));
-    EXPECT_FALSE(log.errors.empty());
+    EXPECT_NE(std::find(log.errors.begin(), log.errors.end(), "can't open user configuration file."),
+              log.errors.end());
     EXPECT_EQ(FileBytes(ToStd(userFile)), configBefore);
     EXPECT_EQ(UsersOnDisk(), "XYZ");
 }
