@@ -1,7 +1,7 @@
 #include "catalogue/StarCatalogue.h"
 
 #include "app/HostConfig.h"
-#include "store/TestFolder.h"
+#include "support/FixtureFolder.h"
 
 #include <gtest/gtest.h>
 #include <wx/init.h>
@@ -63,7 +63,7 @@ protected:
         return catalogue.FindByName(entry) == 0;
     }
 
-    TestFolder folder;
+    FixtureFolder folder;
     std::unique_ptr<HostConfig> config;
     StarCatalogue catalogue;
 };

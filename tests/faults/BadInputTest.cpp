@@ -1,10 +1,10 @@
-#include "SourceSamples.h"
 #include "import/ByteText.h"
-#include "import/ImportFixture.h"
 #include "import/ObserverDiscovery.h"
 #include "import/SourceFormat.h"
-#include "import/ValtEszFixture.h"
 #include "store/ObservationFile.h"
+#include "support/ImportFixture.h"
+#include "support/SourceSamples.h"
+#include "support/ValtEszFixture.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>

@@ -1,12 +1,12 @@
 #include "PermissionsEnforced.h"
 #include "RecordingLog.h"
 #include "ScratchMount.h"
-#include "SourceSamples.h"
 #include "app/HostConfig.h"
-#include "import/ImportFixture.h"
 #include "import/ObserverDiscovery.h"
 #include "import/SourceFormat.h"
 #include "store/ObservationFile.h"
+#include "support/ImportFixture.h"
+#include "support/SourceSamples.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>

@@ -1,7 +1,7 @@
 #include "app/HostConfig.h"
-#include "import/FixtureFolder.h"
 #include "store/ObservationFile.h"
 #include "store/ObservationRecord.h"
+#include "support/FixtureFolder.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>

@@ -71,20 +71,6 @@ std::string FuzzHost::Write(const wxString& folder, const std::string& name, std
     return path;
 }
 
-std::string FuzzHost::Read(const std::string& path)
-{
-    std::string bytes;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return bytes;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, got);
-    std::fclose(file);
-    return bytes;
-}
-
 void FuzzHost::Clear(const wxString& folder)
 {
     wxArrayString files;

@@ -44,7 +44,6 @@ public:
 
     // Writes the bytes to a file of a folder and gives its path.
     static std::string Write(const wxString& folder, const std::string& name, std::string_view bytes);
-    static std::string Read(const std::string& path);
     // Removes every file of a folder.
     static void Clear(const wxString& folder);
 

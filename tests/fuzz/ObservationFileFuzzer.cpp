@@ -3,6 +3,7 @@
 #include "store/ObservationRecord.h"
 
 #include "FuzzHost.h"
+#include "support/FileBytes.h"
 
 #include <algorithm>
 #include <climits>
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (observationFile.Save() != 0)
         std::abort();
     observationFile.Close();
-    if (added == 0 && FuzzHost::Read(path) != content)
+    if (added == 0 && FileBytes(path) != content)
         std::abort();
 
     if (observationFile.Open() != 0 || observationFile.count() != loaded + added)

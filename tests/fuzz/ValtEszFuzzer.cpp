@@ -8,6 +8,7 @@
 #include "store/ObservationRecord.h"
 
 #include "FuzzHost.h"
+#include "support/FileBytes.h"
 
 #include <wx/dir.h>
 
@@ -30,7 +31,7 @@ int StoredRecords(const wxString& dataFolder)
     for (const wxString& file : files)
     {
         const wxScopedCharBuffer name = file.fn_str();
-        const std::string bytes = FuzzHost::Read(std::string(name.data(), name.length()));
+        const std::string bytes = FileBytes(std::string(name.data(), name.length()));
         if (bytes.size() < 8 || std::memcmp(bytes.data(), "/OBS:V2", 8) != 0
             || (bytes.size() - 8) % ObservationRecord::size != 0)
             std::abort();

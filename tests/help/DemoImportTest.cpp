@@ -1,4 +1,4 @@
-#include "import/ImportFixture.h"
+#include "support/ImportFixture.h"
 
 #include "import/SourceFormat.h"
 

@@ -1,8 +1,8 @@
 #include "import/ImportLog.h"
 
-#include "ImportFixture.h"
 #include "import/ByteText.h"
 #include "import/SourceFormat.h"
+#include "support/ImportFixture.h"
 
 #include <gtest/gtest.h>
 

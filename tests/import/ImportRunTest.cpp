@@ -1,9 +1,9 @@
 #include "import/ImportRun.h"
 
-#include "ImportFixture.h"
 #include "app/HostConfig.h"
 #include "import/SourceFormat.h"
 #include "store/ObservationFile.h"
+#include "support/ImportFixture.h"
 
 #include <wx/filefn.h>
 

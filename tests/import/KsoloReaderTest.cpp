@@ -1,8 +1,8 @@
 #include "import/KsoloReader.h"
 
-#include "ImportFixture.h"
 #include "import/SourceFormat.h"
 #include "store/ObservationFile.h"
+#include "support/ImportFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "import/TextObservationLayout.h"
 
-#include "ImportFixture.h"
 #include "import/ImportRun.h"
 #include "store/ObservationRecord.h"
+#include "support/ImportFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "import/LineReader.h"
 
-#include "FixtureFolder.h"
+#include "support/FixtureFolder.h"
 
 #include <gtest/gtest.h>
 

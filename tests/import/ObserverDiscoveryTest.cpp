@@ -1,9 +1,9 @@
 #include "import/ObserverDiscovery.h"
 
-#include "FixtureFolder.h"
-#include "ValtEszFixture.h"
 #include "import/ByteText.h"
 #include "import/SourceFormat.h"
+#include "support/FixtureFolder.h"
+#include "support/ValtEszFixture.h"
 
 #include <gtest/gtest.h>
 

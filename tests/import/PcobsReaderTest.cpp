@@ -1,7 +1,7 @@
 #include "import/PcobsReader.h"
 
-#include "ImportFixture.h"
 #include "import/SourceFormat.h"
+#include "support/ImportFixture.h"
 
 #include <gtest/gtest.h>
 

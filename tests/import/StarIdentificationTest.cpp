@@ -1,11 +1,11 @@
 #include "import/StarIdentification.h"
 
-#include "ImportFixture.h"
-#include "ValtEszFixture.h"
 #include "catalogue/StarCatalogue.h"
 #include "import/ByteText.h"
 #include "import/ValtEszObservation.h"
 #include "import/ValtEszStarTable.h"
+#include "support/ImportFixture.h"
+#include "support/ValtEszFixture.h"
 
 #include <gtest/gtest.h>
 

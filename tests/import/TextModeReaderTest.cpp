@@ -1,6 +1,6 @@
 #include "import/TextModeReader.h"
 
-#include "FixtureFolder.h"
+#include "support/FixtureFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "import/ValtEszReader.h"
 
-#include "ImportFixture.h"
-#include "ValtEszFixture.h"
 #include "import/SourceFormat.h"
 #include "store/ObservationRecord.h"
+#include "support/ImportFixture.h"
+#include "support/ValtEszFixture.h"
 
 #include <gtest/gtest.h>
 

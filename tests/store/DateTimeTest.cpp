@@ -1,38 +1,13 @@
 #include "store/DateTime.h"
 
+#include "support/ZoneFixture.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
-#include <optional>
-#include <string>
 
 namespace
 {
-// Puts a time zone in force for one test and restores the one before.
-class ZoneFixture
-{
-public:
-    explicit ZoneFixture(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ"))
-            previous = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneFixture()
-    {
-        if (previous)
-            setenv("TZ", previous->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> previous;
-};
-
 struct UniversalCase
 {
     int year, month, day, hour, minute, second;

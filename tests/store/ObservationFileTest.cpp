@@ -2,7 +2,8 @@
 
 #include "app/HostConfig.h"
 #include "store/ObservationRecord.h"
-#include "store/TestFolder.h"
+#include "support/FixtureFolder.h"
+#include "support/ZoneFixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/init.h>
@@ -11,9 +12,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <memory>
-#include <optional>
 #include <string>
 #include <sys/stat.h>
 
@@ -39,29 +38,6 @@ std::string Numbered(int id)
     return Packed(record);
 }
 
-class ZoneFixture
-{
-public:
-    explicit ZoneFixture(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ"))
-            previous = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneFixture()
-    {
-        if (previous)
-            setenv("TZ", previous->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> previous;
-};
-
 // The host's data folder "data" in a test folder, named by a host
 // configuration of the test's own.
 class ObservationFileTest : public ::testing::Test
@@ -85,7 +61,7 @@ protected:
 
     std::string Obs() const { return folder.Read("data/ABC.obs"); }
 
-    TestFolder folder;
+    FixtureFolder folder;
     std::unique_ptr<HostConfig> config;
     ObservationFile store;
 };

@@ -1,6 +1,6 @@
 #include "store/RecordFile.h"
 
-#include "store/TestFolder.h"
+#include "support/FixtureFolder.h"
 
 #include <gtest/gtest.h>
 #include <wx/log.h>
@@ -33,7 +33,7 @@ std::string RecordAt(const RecordFile& table, int index)
 class RecordFileTest : public ::testing::Test
 {
 protected:
-    TestFolder folder;
+    FixtureFolder folder;
     RecordFile table{120, 4, true};
     wxLogNull quiet;
 
@@ -310,9 +310,9 @@ TEST_F(RecordFileTest, ReadOnlyFolderRefusesTheSave)
     const std::string old = Record('o');
     LoadFile("table.obs", old);
     table.Append(Record('n').data());
-    ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
+    ASSERT_EQ(chmod(folder.path().fn_str(), 0555), 0);
     EXPECT_EQ(table.Save(), -1);
-    chmod(folder.path().c_str(), 0755);
+    chmod(folder.path().fn_str(), 0755);
     EXPECT_EQ(folder.Read("table.obs"), old);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.obs"});
 }
@@ -401,7 +401,7 @@ bool RefusesWhatDoesNotFit(const std::string& bigFile)
 
 TEST(RecordFileMemory, RunningOutOfMemoryFailsAndKeepsTheTable)
 {
-    TestFolder folder;
+    FixtureFolder folder;
     const std::string path = folder.Write("big.obs", "");
     ASSERT_EQ(truncate(path.c_str(), 3LL << 30), 0);
     EXPECT_EXIT(std::_Exit(RefusesWhatDoesNotFit(path) ? 0 : 1), ::testing::ExitedWithCode(0), "");

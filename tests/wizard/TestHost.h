@@ -1,7 +1,7 @@
 #ifndef PELGATH_TESTS_TESTHOST_H
 #define PELGATH_TESTS_TESTHOST_H
 
-#include "import/FixtureFolder.h"
+#include "support/FixtureFolder.h"
 
 #include <wx/string.h>
 

@@ -1,4 +1,4 @@
-#include "ValtEszFixture.h"
+#include "support/ValtEszFixture.h"
 
 namespace
 {

@@ -1,11 +1,12 @@
-#ifndef PELGATH_TESTS_IMPORTFIXTURE_H
-#define PELGATH_TESTS_IMPORTFIXTURE_H
+#ifndef PELGATH_TESTS_SUPPORT_IMPORTFIXTURE_H
+#define PELGATH_TESTS_SUPPORT_IMPORTFIXTURE_H
 
-#include "FixtureFolder.h"
 #include "import/ImportOptions.h"
 #include "import/ImportReporter.h"
 #include "import/TextObservationLayout.h"
 #include "store/ObservationRecord.h"
+#include "support/FileBytes.h"
+#include "support/FixtureFolder.h"
 
 #include <gtest/gtest.h>
 #include <wx/string.h>
@@ -80,8 +81,6 @@ protected:
 
     // The records of an observer's ".obs" file on disk (after its header).
     std::vector<ObservationRecord> StoredRecords(const std::string& code) const;
-    // The bytes of a file, empty when it cannot be read.
-    static std::string FileBytes(const std::string& path);
     std::vector<std::string> LogLines() const;
     // "Users" as a fresh reader of the configuration file finds it.
     wxString UsersOnDisk() const;

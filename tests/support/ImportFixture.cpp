@@ -1,4 +1,4 @@
-#include "ImportFixture.h"
+#include "support/ImportFixture.h"
 
 #include "app/HostConfig.h"
 #include "catalogue/StarCatalogue.h"
@@ -7,7 +7,6 @@
 
 #include <wx/filefn.h>
 
-#include <cstdio>
 #include <cstring>
 
 namespace
@@ -99,20 +98,6 @@ std::vector<ObservationRecord> ImportFixture::StoredRecords(const std::string& c
     for (std::size_t at = 8; at + ObservationRecord::size <= bytes.size(); at += ObservationRecord::size)
         records.push_back(ObservationRecord::Unpack(reinterpret_cast<const unsigned char*>(bytes.data() + at)));
     return records;
-}
-
-std::string ImportFixture::FileBytes(const std::string& path)
-{
-    std::string bytes;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return bytes;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, got);
-    std::fclose(file);
-    return bytes;
 }
 
 std::vector<std::string> ImportFixture::LogLines() const

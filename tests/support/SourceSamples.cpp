@@ -1,8 +1,8 @@
-#include "SourceSamples.h"
+#include "support/SourceSamples.h"
 
-#include "import/ImportFixture.h"
-#include "import/ValtEszFixture.h"
 #include "store/ObservationRecord.h"
+#include "support/ImportFixture.h"
+#include "support/ValtEszFixture.h"
 
 namespace SourceSamples
 {

@@ -1,9 +1,10 @@
-#ifndef PELGATH_TESTS_FIXTUREFOLDER_H
-#define PELGATH_TESTS_FIXTUREFOLDER_H
+#ifndef PELGATH_TESTS_SUPPORT_FIXTUREFOLDER_H
+#define PELGATH_TESTS_SUPPORT_FIXTUREFOLDER_H
 
 #include <wx/string.h>
 
 #include <string>
+#include <vector>
 
 // A fresh folder for one test's fixture files, removed with everything in it.
 class FixtureFolder
@@ -19,9 +20,15 @@ public:
     std::string File(const std::string& name) const;
     // Writes the bytes to the named file and gives its full path.
     std::string Write(const std::string& name, const std::string& bytes) const;
+    // The bytes of a file in the folder; empty when it cannot be read.
+    std::string Read(const std::string& name) const;
+    // The names in the folder, sorted, so a left-over temporary file shows.
+    std::vector<std::string> Names() const;
     void MakeFolder(const std::string& name) const;
 
 private:
+    std::string Bytes() const;
+
     wxString folder;
 };
 
