@@ -4,6 +4,7 @@
 #include "import/SourceFormat.h"
 #include "store/ObservationFile.h"
 #include "support/ImportFixture.h"
+#include "support/SourceSamples.h"
 
 #include <wx/filefn.h>
 
@@ -15,30 +16,8 @@
 namespace
 {
 
-std::string PcobsFile(const std::string& code, int lines)
-{
-    std::string file = "header\r\nheader\r\n";
-    for (int i = 1; i <= lines; ++i)
-        file += BuildLine(TextObservationLayout::pcobs,
-                          {code + "-" + std::to_string(i), "2451000.5", "9.8", "", code, "", "t7", ""}) +
-                "\r\n";
-    return file;
-}
-
-std::string ObsFile(const std::vector<int>& ids)
-{
-    std::string bytes("/OBS:V2", 8);
-    for (const int id : ids)
-    {
-        ObservationRecord record;
-        record.id = id;
-        SetField(record.star, "OLD " + std::to_string(id));
-        unsigned char packed[ObservationRecord::size];
-        record.Pack(packed);
-        bytes.append(reinterpret_cast<const char*>(packed), sizeof packed);
-    }
-    return bytes;
-}
+using SourceSamples::ObsFile;
+using SourceSamples::PcobsFile;
 
 using ImportRunTest = ImportFixture;
 
