@@ -30,12 +30,15 @@ void FailOnAssertion(const wxString& file, int line, const wxString& func, const
 
 // Answers a modal dialog that no test expected, so that no test ever waits
 // for a click; a test that expects dialogs registers its own hook, which is
-// asked first.
+// asked first.  A dialog the test itself names "modal-under-test" really runs
+// modally (the help window is tested beside one); the test ends it.
 class UnexpectedDialogHook : public wxModalDialogHook
 {
 protected:
     int Enter(wxDialog* dialog) override
     {
+        if (dialog->GetName() == "modal-under-test")
+            return wxID_NONE;
         ADD_FAILURE() << "unexpected modal dialog \"" << dialog->GetTitle().utf8_str() << "\"";
         return wxID_CANCEL;
     }
