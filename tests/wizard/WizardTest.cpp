@@ -2,6 +2,7 @@
 #include "ExpectMessage.h"
 #include "RecordingViewer.h"
 #include "SourceData.h"
+#include "support/ValtEszFixture.h"
 #include "TestHost.h"
 #include "WizardDriver.h"
 
@@ -24,6 +25,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+namespace V = ValtEszFixture;
 
 namespace
 {
@@ -378,15 +381,14 @@ TEST_F(WizardTest, ObserverPageListsEveryCodeOnceSortedWithoutRegardToCase)
 
 TEST_F(WizardTest, ObserverPageReadsTheValtEszTableAndRefusesAnEmptyList)
 {
-    using D = SourceData;
     FixtureFolder shortTable;
     shortTable.Write("c_eszl.dbf", std::string(162, 'H'));
     host.WriteSource("c_eszl.dbf",
-                     D::DbaseTable(D::ValtEszObservation("51234.5", ' ', "9.5", "0214-03", "XYZ")
-                                   + D::ValtEszObservation("51235.5", ' ', "9.6", "0214-03", "abc")
-                                   + D::ValtEszObservation("51236.5", ' ', "9.7", "0214-03", "ABC")
-                                   + D::ValtEszObservation("51237.5", ' ', "9.8", "0214-03", "XYZ")
-                                   + "UVW"));
+                     V::ObservationTable(V::Observation("51234.5", ' ', "9.5", "0214-03", "XYZ")
+                                         + V::Observation("51235.5", ' ', "9.6", "0214-03", "abc")
+                                         + V::Observation("51236.5", ' ', "9.7", "0214-03", "ABC")
+                                         + V::Observation("51237.5", ' ', "9.8", "0214-03", "XYZ")
+                                         + "UVW"));
     RunWizard([&](ImportWizard& wizard) {
         ChooseFormat(wizard, VALT_ESZ);
         EnterFolder(wizard, host.SourceFolder());
@@ -507,14 +509,14 @@ TEST_F(WizardTest, ImportsValtEszDataThroughTheWizardAndShowsRejectedRecords)
 {
     using D = SourceData;
     host.WriteProgramFile("stars.db", D::CatalogueEntry("R AND") + D::CatalogueEntry("OMI CET"));
-    host.WriteSource("C_cszot.dbf", D::DbaseTable(D::ValtEszStar("R", "AND", "0018+38")
-                                                  + D::ValtEszStar("mira", "cet", "0214-03")
-                                                  + D::ValtEszStar("S", "AND", "0037+40")));
+    host.WriteSource("C_cszot.dbf", V::StarTable(V::Star("R", "AND", "0018+38")
+                                                 + V::Star("mira", "cet", "0214-03")
+                                                 + V::Star("S", "AND", "0037+40")));
     host.WriteSource("c_eszl.dbf",
-                     D::DbaseTable(D::ValtEszObservation("51234.5678", '<', "11.2", "0018+38", "ABC")
-                                   + D::ValtEszObservation("51235.5", ' ', "3.4", "0214-03", "ABC")
-                                   + D::ValtEszObservation("51236.5", ' ', "9.0", "0037+40", "ABC")
-                                   + D::ValtEszObservation("51237.5", ' ', "9.0", "9999+99", "ABC")));
+                     V::ObservationTable(V::Observation("51234.5678", '<', "11.2", "0018+38", "ABC")
+                                         + V::Observation("51235.5", ' ', "3.4", "0214-03", "ABC")
+                                         + V::Observation("51236.5", ' ', "9.0", "0037+40", "ABC")
+                                         + V::Observation("51237.5", ' ', "9.0", "9999+99", "ABC")));
     RunWizard([&](ImportWizard& wizard) {
         ChooseFormat(wizard, VALT_ESZ);
         EnterFolder(wizard, host.SourceFolder());
