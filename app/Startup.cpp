@@ -5,10 +5,12 @@
 #include "app/ProgramTranslations.h"
 
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/translation.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -30,16 +32,7 @@ Startup::Startup(HostConfig& config)
 void Startup::Run(const wxString& programFolder)
 {
     config.SetPath(programFolder, Program);
-
-    // The framework lets a locale be set up once per process, even when that
-    // failed; its log tells of a language the system cannot provide, and
-    // start-up goes on regardless.
-    static bool localeTried = false;
-    if (!localeTried)
-    {
-        localeTried = true;
-        appLocale.Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
-    }
+    PutSystemLocaleInForce();
     LoadLanguageCatalogue();
 
     HostConfig::SetBuiltinText(102, _("pelgath_en.chm"));
@@ -66,6 +59,28 @@ wxString Startup::ExecutableFolder()
     return wxFileName(path).GetPath();
 }
 
+bool Startup::PutSystemLocaleInForce()
+{
+    // The framework lets a locale be set up once per process, even when that
+    // failed.
+    static bool tried = false;
+    static bool inForce = false;
+    if (tried)
+        return inForce;
+    tried = true;
+
+    // A system language without an installed locale (minimal installations,
+    // remote sessions) is nothing the user can mend from here: the program
+    // goes on in the C library's locale without a box, and says so only where
+    // an administrator looks.
+    wxLogNull noBox;
+    inForce = appLocale.Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
+    if (!inForce)
+        std::fputs("pelgath: the system's locale cannot be set; numbers are read with \".\" as the decimal separator\n",
+                   stderr);
+    return inForce;
+}
+
 bool Startup::ReleaseAccepted(const wxString& release)
 {
     // Byte order, as the host compares: 1.1.10 is older than 1.1.5, 10.0 newer.
@@ -87,6 +102,10 @@ void Startup::LoadLanguageCatalogue()
     const wxString prefix = config.GetPath(wxString(), Program);
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(prefix);
     translations->SetLoader(new ProgramTranslations(prefix));
+    // The host's language file alone names the language.  Left to choose, the
+    // framework would match the catalogue against the system's languages and
+    // load none when the system's language is not installed.
+    translations->SetLanguage(name);
     translations->AddCatalog(name);
 }
 

@@ -26,6 +26,10 @@ public:
     // separator, however the program was started.
     static wxString ExecutableFolder();
 
+    // Puts the system's language in force for the whole process, once; false
+    // when the system cannot provide it and the C library's locale stays.
+    static bool PutSystemLocaleInForce();
+
     // The host's release as the host program compares it: plain strings.
     static bool ReleaseAccepted(const wxString& release);
 

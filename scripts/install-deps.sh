@@ -3,7 +3,7 @@
 # need, and only those that are missing.
 set -e
 packages="cmake make g++ clang libclang-rt-14-dev libwxgtk3.2-dev libgtest-dev
-          libchm-dev gettext fp-utils xvfb xauth"
+          libchm-dev gettext fp-utils xvfb xauth locales"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

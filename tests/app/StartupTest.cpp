@@ -14,6 +14,7 @@
 #include <wx/toplevel.h>
 #include <wx/translation.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -243,6 +244,33 @@ TEST_F(StartupTest, TranslatedCatalogueNamesMessagesCaptionAndHelpFile)
     auto config = Store("ProgramRelease=1.1.4\nLanguageFile=deutsch.lng\n");
     wxTEST_DIALOG(Startup(*config).Run(programFolder), ExpectStartupError("Pelora ist zu alt.", "Pelgath (de)"));
     EXPECT_EQ(config->GetText(102), "pelgath_de.chm");
+}
+
+// Run alone under a system language whose locale is or is not installed
+// (PELGATH_SYSTEM_LOCALE), so that this test is the first to set it up.
+TEST_F(StartupTest, SystemLocaleNeitherShowsABoxNorChoosesTheCatalogue)
+{
+    Catalogue("deutsch.mo", {{"pelgath_en.chm", "pelgath_de.chm"},
+                             {"Pelora program version is not acceptable.\\n\\nBefore importing You have to "
+                              "upgrade Pelora (at least to version 1.1.5).",
+                              "Pelora ist zu alt."}});
+    auto config = Store("ProgramRelease=1.1.4\nLanguageFile=deutsch.lng\n");
+    LogRecorder log;
+    wxTEST_DIALOG(Startup(*config).Run(programFolder), ExpectStartupError("Pelora ist zu alt."));
+    EXPECT_EQ(config->GetText(102), "pelgath_de.chm");
+    EXPECT_TRUE(log.complaints.empty()) << log.complaints.front().utf8_str();
+
+    const char* expected = std::getenv("PELGATH_SYSTEM_LOCALE");
+    if (expected && std::string(expected) == "missing")
+    {
+        EXPECT_FALSE(Startup::PutSystemLocaleInForce());
+        EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    }
+    else if (expected && std::string(expected) == "installed")
+    {
+        EXPECT_TRUE(Startup::PutSystemLocaleInForce());
+        EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+    }
 }
 
 TEST_F(StartupTest, ProgramFolderIsTheExecutablesRealFolder)
