@@ -2,6 +2,7 @@
 # link wxBase alone while the program links the GUI libraries.  FindwxWidgets
 # in CMake 3.25 only offers directory-wide flags, which would leak the GUI
 # configuration into the engine.
+# The Windows build names the wx-config of its own wxMSW with -DWX_CONFIG=.
 find_program(WX_CONFIG wx-config REQUIRED)
 
 function(pelgath_wx_target target libraries)
@@ -13,6 +14,9 @@ function(pelgath_wx_target target libraries)
                     COMMAND_ERROR_IS_FATAL ANY)
     separate_arguments(cxxflags UNIX_COMMAND "${cxxflags}")
     separate_arguments(libs UNIX_COMMAND "${libs}")
+    # Only the program is a windowed executable (WIN32 in add_executable);
+    # the test programs keep their console for ctest to read.
+    list(FILTER libs EXCLUDE REGEX "^(-mwindows|-Wl,--subsystem,windows)$")
     set(includes "")
     set(options "")
     foreach(flag IN LISTS cxxflags)

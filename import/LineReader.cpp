@@ -1,5 +1,7 @@
 #include "import/LineReader.h"
 
+#include <wx/wxcrt.h>
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -17,7 +19,7 @@ LineReader::~LineReader()
 bool LineReader::Open(const wxString& path)
 {
     Close();
-    file = std::fopen(path.fn_str(), "rb");
+    file = wxFopen(path, "rb");
     if (file == nullptr)
         return false;
     struct stat status;

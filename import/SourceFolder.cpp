@@ -111,8 +111,9 @@ std::vector<Entry> ListEntries(const wxString& folder, bool withHidden)
     wxString name;
     for (bool more = dir.GetFirst(&name, wxEmptyString, flags); more; more = dir.GetNext(&name))
     {
-        const wxScopedCharBuffer bytes = name.fn_str();
-        const std::string raw(bytes.data(), bytes.length());
+        // Sorted as the Linux build sorts its UTF-8 names, so that FAT,
+        // network and NTFS folders all give the same order.
+        const std::string raw(name.utf8_str());
         entries.push_back({name, UpperBytes(raw), raw});
     }
 #else

@@ -15,13 +15,50 @@ TextModeReader::~TextModeReader()
     Close();
 }
 
+#ifdef __WINDOWS__
+
+// The runtime's own text mode does all the work.
+
+bool TextModeReader::Open(const wxString& path)
+{
+    Close();
+    file = wxFopen(path, "rt");
+    return file != nullptr;
+}
+
+void TextModeReader::Close()
+{
+    if (file != nullptr)
+        std::fclose(file);
+    file = nullptr;
+}
+
+bool TextModeReader::Seek(long offset)
+{
+    return file != nullptr && offset >= 0 && std::fseek(file, offset, SEEK_SET) == 0;
+}
+
+std::size_t TextModeReader::Read(void* buffer, std::size_t size)
+{
+    return file != nullptr ? std::fread(buffer, 1, size, file) : 0;
+}
+
+long TextModeReader::Length() const
+{
+    struct _stat64 info;
+    if (file == nullptr || _fstat64(_fileno(file), &info) != 0)
+        return -1;
+    return static_cast<long>(info.st_size);
+}
+
+#else
+
 bool TextModeReader::Open(const wxString& path)
 {
     Close();
     file = wxFopen(path, "rb");
     if (file == nullptr)
         return false;
-#ifndef __WINDOWS__
     // A folder opens here but reads nothing; the Windows runtime does not
     // open it at all, and a table that is a folder must not read as empty.
     struct stat info;
@@ -30,7 +67,6 @@ bool TextModeReader::Open(const wxString& path)
         Close();
         return false;
     }
-#endif
     raw.resize(readAhead);
     return true;
 }
@@ -95,16 +131,10 @@ std::size_t TextModeReader::Read(void* buffer, std::size_t size)
 
 long TextModeReader::Length() const
 {
-    if (file == nullptr)
-        return -1;
-#ifdef __WINDOWS__
-    struct _stat64 info;
-    if (_fstat64(_fileno(file), &info) != 0)
-        return -1;
-#else
     struct stat info;
-    if (fstat(fileno(file), &info) != 0)
+    if (file == nullptr || fstat(fileno(file), &info) != 0)
         return -1;
-#endif
     return static_cast<long>(info.st_size);
 }
+
+#endif

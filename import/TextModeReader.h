@@ -10,6 +10,7 @@
 // Reads a file as the Windows C runtime's text mode gives it: a CR LF pair
 // reads as one LF byte and a 0x1A byte ends the data.  The old DOS programs
 // wrote their dBase tables to be read that way.  Seek takes file offsets.
+// On Windows it is the runtime's text mode itself; elsewhere a substitute.
 class TextModeReader
 {
 public:

@@ -1,9 +1,15 @@
 #!/bin/sh
 # Installs, as root, the Debian packages the build, the program and the tests
-# need, and only those that are missing.
+# need, and only those that are missing.  With "windows", also what the
+# Windows build needs: the MinGW-w64 cross compiler, Wine to run its tests,
+# NSIS for its installer, and the tools to unpack Debian's wxWidgets sources.
 set -e
 packages="cmake make g++ clang libclang-rt-14-dev libwxgtk3.2-dev libgtest-dev
           libchm-dev gettext fp-utils xvfb xauth locales"
+if [ "$1" = windows ]; then
+    packages="$packages g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64
+              nsis dpkg-dev xz-utils"
+fi
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

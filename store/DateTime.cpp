@@ -1,5 +1,7 @@
 #include "store/DateTime.h"
 
+#include <wx/defs.h>
+
 #include <ctime>
 
 namespace
@@ -49,7 +51,7 @@ int SummerTime(int year, int month, int day)
 
 int StandardZoneHours()
 {
-#ifdef _WIN32
+#ifdef __WINDOWS__
     _tzset();
     long secondsWest = 0;
     _get_timezone(&secondsWest);
@@ -74,7 +76,7 @@ void DateTime::SetNow()
 {
     const std::time_t now = std::time(nullptr);
     std::tm universal{};
-#ifdef _WIN32
+#ifdef __WINDOWS__
     gmtime_s(&universal, &now);
 #else
     gmtime_r(&now, &universal);

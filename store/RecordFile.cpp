@@ -12,7 +12,7 @@
 #include <new>
 #include <stdexcept>
 
-#ifdef _WIN32
+#ifdef __WINDOWS__
 #include <windows.h>
 #else
 #include <cstdio>
@@ -71,7 +71,7 @@ bool Reserve(std::vector<unsigned char>& block, size_t bytes)
 // replaced file keeps its own mode, since the rename puts a new file in its place.
 void SetModeOfReplacement(const wxString& temporary, const wxString& target)
 {
-#ifndef _WIN32
+#ifndef __WINDOWS__
     mode_t mode;
     struct stat existing;
     if (stat(target.fn_str(), &existing) == 0)
@@ -94,7 +94,7 @@ void SetModeOfReplacement(const wxString& temporary, const wxString& target)
 
 bool ReplaceFile(const wxString& temporary, const wxString& target)
 {
-#ifdef _WIN32
+#ifdef __WINDOWS__
     return MoveFileExW(temporary.wc_str(), target.wc_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else

@@ -2,6 +2,7 @@
 
 #include "app/HostConfig.h"
 #include "support/FixtureFolder.h"
+#include "support/TestStore.h"
 
 #include <gtest/gtest.h>
 #include <wx/init.h>
@@ -10,7 +11,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 
 namespace
 {
@@ -46,7 +46,7 @@ class StarCatalogueTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        config = std::make_unique<HostConfig>("Pelora", folder.File("user.conf"), folder.File("machine.conf"));
+        config = store.Open();
         config->SetPath(folder.path(), Program);
         hostConfig = config.get();
     }
@@ -64,6 +64,7 @@ protected:
     }
 
     FixtureFolder folder;
+    TestStore store{folder.path()};
     std::unique_ptr<HostConfig> config;
     StarCatalogue catalogue;
 };
@@ -132,7 +133,7 @@ TEST_F(StarCatalogueTest, MissingOrUnreadableFileGivesAnEmptyCatalogue)
     EXPECT_EQ(catalogue.count(), 0);
     EXPECT_FALSE(Finds("OMI CET"));
 
-    ASSERT_EQ(mkdir(folder.File("stars.db").c_str(), 0755), 0);
+    folder.MakeFolder("stars.db");
     EXPECT_EQ(catalogue.Load(), -1);
     EXPECT_EQ(catalogue.count(), 0);
     EXPECT_FALSE(Finds("OMI CET"));

@@ -292,7 +292,7 @@ TEST_F(HostFileFaultTest, ConfigurationThatCannotBeWrittenKeepsTheImport)
     root.Write("data/ABC.obs", ObsFile({1}));
     Source("ABCCumulative.txt", PcobsFile("ABC", 2));
     WriteConfig("Users", "XYZ");
-    const std::string configBefore = FileBytes(ToStd(userFile));
+    const std::string configBefore = FileBytes(root.File("user.conf"));
     RecordingLog log;
     // The configuration file is replaced through a temporary file beside it,
     // so it is its folder that must refuse.
@@ -317,7 +317,7 @@ TEST_F(HostFileFaultTest, ConfigurationThatCannotBeWrittenKeepsTheImport)
     EXPECT_EQ(FileBytes(DataFile("ABC.obs")).substr(0, 128), ObsFile({1}));
     EXPECT_NE(std::find(log.errors.begin(), log.errors.end(), "can't open user configuration file."),
               log.errors.end());
-    EXPECT_EQ(FileBytes(ToStd(userFile)), configBefore);
+    EXPECT_EQ(FileBytes(root.File("user.conf")), configBefore);
     EXPECT_EQ(UsersOnDisk(), "XYZ");
 }
 

@@ -5,6 +5,7 @@
 #include "support/ImportFixture.h"
 
 #include <gtest/gtest.h>
+#include <wx/time.h>
 
 #include <ctime>
 #include <string>
@@ -15,7 +16,7 @@ namespace
 std::string Stamp(std::time_t moment)
 {
     std::tm local{};
-    localtime_r(&moment, &local);
+    wxLocaltime_r(&moment, &local);
     char text[128];
     std::strftime(text, sizeof text, "%c", &local);
     std::string stamp = text;

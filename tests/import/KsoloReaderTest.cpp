@@ -69,6 +69,8 @@ TEST_F(KsoloReaderTest, EachObserverReadsOnlyItsOwnFiles)
     EXPECT_EQ(UsersOnDisk(), "DEFABCGHIJKL");
 }
 
+// Linux only: a file that even root cannot read is a kernel switch there.
+#ifndef __WINDOWS__
 TEST_F(KsoloReaderTest, FileThatCannotBeOpenedEndsTheRun)
 {
     // Refused even to root: the kernel's write-only switches.
@@ -98,6 +100,7 @@ TEST_F(KsoloReaderTest, FileThatCannotBeOpenedEndsTheRun)
     // program exit, as the host expects of this reader.
     EXPECT_EQ(observationFile.count(), 1);
 }
+#endif
 
 TEST_F(KsoloReaderTest, FileNamesKeepTheirBytes)
 {

@@ -1,5 +1,6 @@
 #include "import/SourceFolder.h"
 
+#include "support/FileBytes.h"
 #include "support/FixtureFolder.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,13 @@
 #include <wx/filefn.h>
 
 #include <string>
-#include <unistd.h>
 #include <vector>
+
+#ifdef __WINDOWS__
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace
 {
@@ -20,8 +26,7 @@ std::vector<std::string> Names(const wxArrayString& paths, const FixtureFolder& 
     const std::size_t prefix = folder.File("").size();
     for (const wxString& path : paths)
     {
-        const wxScopedCharBuffer bytes = path.fn_str();
-        names.push_back(std::string(bytes.data(), bytes.length()).substr(prefix));
+        names.push_back(PathBytes(path).substr(prefix));
     }
     return names;
 }
@@ -82,6 +87,23 @@ TEST(SourceFolder, ListFilesGivesTheWindowsOrder)
               (std::vector<std::string>{"A.raw", "a2.raw", "b.raw", "_x.raw", "\xC3\x89" "A.raw"}));
 }
 
+#ifdef __WINDOWS__
+
+TEST(SourceFolder, OnlyFilesAreListedAndHiddenOnesOnRequest)
+{
+    FixtureFolder folder;
+    folder.MakeFolder("dir.raw");
+    folder.Write("hidden.raw", "");
+    folder.Write("plain.raw", "");
+    ASSERT_NE(SetFileAttributesW(wxString(folder.File("hidden.raw")).wc_str(), FILE_ATTRIBUTE_HIDDEN), 0);
+    SourceFolder source(folder.path());
+    EXPECT_EQ(Names(source.ListFiles("*.raw", false), folder), (std::vector<std::string>{"plain.raw"}));
+    EXPECT_EQ(Names(source.ListFiles("*.raw", true), folder),
+              (std::vector<std::string>{"hidden.raw", "plain.raw"}));
+}
+
+#else
+
 TEST(SourceFolder, OnlyFilesAreListedAndHiddenOnesOnRequest)
 {
     FixtureFolder folder;
@@ -96,6 +118,8 @@ TEST(SourceFolder, OnlyFilesAreListedAndHiddenOnesOnRequest)
     EXPECT_EQ(Names(source.ListFiles("*.raw", true), folder),
               (std::vector<std::string>{".hidden.raw", "link.raw", "plain.raw"}));
 }
+
+#endif
 
 TEST(SourceFolder, HasFileMatchingCountsHiddenFilesButNeverFolders)
 {

@@ -3,6 +3,7 @@
 #include "app/HostConfig.h"
 #include "store/ObservationRecord.h"
 #include "support/FixtureFolder.h"
+#include "support/TestStore.h"
 #include "support/ZoneFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 
 namespace
 {
@@ -45,9 +45,9 @@ class ObservationFileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(mkdir(folder.File("data").c_str(), 0755), 0);
-        folder.Write("user.conf", "[Directories]\nDataPath=" + folder.File("data") + "\n");
-        config = std::make_unique<HostConfig>("Pelora", folder.File("user.conf"), folder.File("machine.conf"));
+        folder.MakeFolder("data");
+        configStore = std::make_unique<TestStore>(folder.path(), "[Directories]\nDataPath=" + folder.File("data") + "\n");
+        config = configStore->Open();
         hostConfig = config.get();
         currentObserver = "ABC";
     }
@@ -62,6 +62,7 @@ protected:
     std::string Obs() const { return folder.Read("data/ABC.obs"); }
 
     FixtureFolder folder;
+    std::unique_ptr<TestStore> configStore;
     std::unique_ptr<HostConfig> config;
     ObservationFile store;
 };
@@ -214,7 +215,7 @@ TEST_F(ObservationFileTest, UpgradedFileReachesTheDiskOnlyWithANewRecord)
 TEST_F(ObservationFileTest, UnreadableFileFailsTheOpenAndIsNotTouched)
 {
     wxLogNull quiet;
-    ASSERT_EQ(mkdir(folder.File("data/ABC.obs").c_str(), 0755), 0);
+    folder.MakeFolder("data/ABC.obs");
     folder.Write("data/ABC.obs/kept", "kept");
     EXPECT_EQ(store.Open(), -1);
     EXPECT_EQ(store.count(), 0);

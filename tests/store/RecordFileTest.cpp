@@ -3,17 +3,22 @@
 #include "support/FixtureFolder.h"
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 #include <wx/log.h>
 
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
+
+#ifndef __WINDOWS__
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace
 {
@@ -225,23 +230,20 @@ TEST_F(RecordFileTest, DestructionSavesAModifiedTable)
 
 TEST_F(RecordFileTest, FolderAtThePathCannotBeLoadedAndIsLeftAlone)
 {
-    const std::string path = folder.File("table.obs");
-    ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
-    table.SetPath(path);
+    folder.MakeFolder("table.obs");
+    table.SetPath(folder.File("table.obs"));
     EXPECT_EQ(table.Load(), -1);
     EXPECT_EQ(table.count(), 0);
     EXPECT_FALSE(table.modified());
     EXPECT_EQ(table.Close(), 0);
-    struct stat info;
-    ASSERT_EQ(stat(path.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_TRUE(wxDirExists(folder.File("table.obs")));
 }
 
 TEST_F(RecordFileTest, TableTooLargeToHoldIsAFailedLoad)
 {
     const std::string path = folder.Write("huge.obs", "");
     // Sparse: more whole records than an int can count, without the disk space.
-    ASSERT_EQ(truncate(path.c_str(), (static_cast<off_t>(INT_MAX) + 1) * 120), 0);
+    std::filesystem::resize_file(std::filesystem::u8path(path), (static_cast<std::uintmax_t>(INT_MAX) + 1) * 120);
     table.SetPath(path);
     EXPECT_EQ(table.Load(), -1);
     EXPECT_EQ(table.count(), 0);
@@ -261,7 +263,7 @@ TEST_F(RecordFileTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
         {"folder is a file", folder.File("blocker/table.obs")},
         {"target is a folder", folder.File("target")},
     };
-    ASSERT_EQ(mkdir(folder.File("target").c_str(), 0755), 0);
+    folder.MakeFolder("target");
     folder.Write("target/inside", old);
     for (const auto& c : cases)
     {
@@ -278,6 +280,10 @@ TEST_F(RecordFileTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_EQ(folder.Read("blocker"), "a file, not a folder");
     EXPECT_EQ(folder.Read("target/inside"), old);
 }
+
+// File size and address space limits, and file modes, are POSIX's; the
+// Windows build has no such means to make a save fail.
+#ifndef __WINDOWS__
 
 TEST_F(RecordFileTest, FailedWriteLeavesTheOldFile)
 {
@@ -335,6 +341,8 @@ TEST_F(RecordFileTest, NewFileTakesTheUmaskAReplacedFileKeepsItsMode)
     EXPECT_EQ(info.st_mode & 0777, 0604u);
 }
 
+#endif
+
 TEST(RecordFileFind, BinaryKeysCompareTheirBytes)
 {
     RecordFile table(8, 4, true);
@@ -369,7 +377,7 @@ TEST(RecordFileFind, TextKeysAreExactAndCaseSensitive)
     EXPECT_EQ(empty.Find("OMI CET"), nullptr);
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__WINDOWS__)
 namespace
 {
 // Runs in a child process whose address space is capped at 512 MiB.

@@ -1,11 +1,30 @@
 #include "support/FileBytes.h"
 
-#include <cstdio>
+#include <wx/wxcrt.h>
+
+std::string PathBytes(const wxString& path)
+{
+#ifdef __WINDOWS__
+    return std::string(path.utf8_str());
+#else
+    const wxScopedCharBuffer bytes = path.fn_str();
+    return std::string(bytes.data(), bytes.length());
+#endif
+}
+
+std::FILE* OpenPath(const std::string& path, const char* mode)
+{
+#ifdef __WINDOWS__
+    return wxFopen(wxString::FromUTF8(path), mode);
+#else
+    return std::fopen(path.c_str(), mode);
+#endif
+}
 
 std::string FileBytes(const std::string& path)
 {
     std::string bytes;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = OpenPath(path, "rb");
     if (file == nullptr)
         return bytes;
     char buffer[4096];

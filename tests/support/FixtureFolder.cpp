@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <system_error>
 
 FixtureFolder::FixtureFolder()
 {
@@ -22,16 +23,17 @@ FixtureFolder::FixtureFolder()
 
 FixtureFolder::~FixtureFolder()
 {
+#ifndef __WINDOWS__
     // A test that made the folder read-only to provoke a failed write may
     // have stopped before giving the permission back.
     chmod(Bytes().c_str(), 0755);
+#endif
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
 
 std::string FixtureFolder::Bytes() const
 {
-    const wxScopedCharBuffer bytes = folder.fn_str();
-    return std::string(bytes.data(), bytes.length());
+    return PathBytes(folder);
 }
 
 std::string FixtureFolder::File(const std::string& name) const
@@ -42,7 +44,7 @@ std::string FixtureFolder::File(const std::string& name) const
 std::string FixtureFolder::Write(const std::string& name, const std::string& bytes) const
 {
     const std::string path = File(name);
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = OpenPath(path, "wb");
     if (file == nullptr)
         throw std::runtime_error("cannot write " + path);
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
@@ -59,14 +61,15 @@ std::string FixtureFolder::Read(const std::string& name) const
 std::vector<std::string> FixtureFolder::Names() const
 {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(Bytes()))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::u8path(Bytes())))
+        names.push_back(entry.path().filename().u8string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
 void FixtureFolder::MakeFolder(const std::string& name) const
 {
-    if (mkdir(File(name).c_str(), 0755) != 0)
+    std::error_code failure;
+    if (!std::filesystem::create_directory(std::filesystem::u8path(File(name)), failure))
         throw std::runtime_error("cannot create " + name);
 }

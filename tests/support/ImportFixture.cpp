@@ -44,10 +44,8 @@ ImportFixture::ImportFixture()
     sourceFolder = root.path() + "/source";
     dataFolder = root.path() + "/data";
     programFolder = root.path() + "/program";
-    userFile = root.path() + "/user.conf";
-    machineFile = root.path() + "/machine.conf";
-
-    config = std::make_unique<HostConfig>("Pelora", userFile, machineFile);
+    store = std::make_unique<TestStore>(root.path());
+    config = store->Open();
     hostConfig = config.get();
     hostConfig->Write("Directories/DataPath", dataFolder);
     hostConfig->SetPath(programFolder, Program);
@@ -114,7 +112,7 @@ std::vector<std::string> ImportFixture::LogLines() const
 
 wxString ImportFixture::UsersOnDisk() const
 {
-    return HostConfig("Pelora", userFile, machineFile).Read("Users", "");
+    return store->Open()->Read("Users", "");
 }
 
 void ImportFixture::WriteConfig(const wxString& key, const wxString& value)

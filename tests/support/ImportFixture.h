@@ -7,6 +7,7 @@
 #include "store/ObservationRecord.h"
 #include "support/FileBytes.h"
 #include "support/FixtureFolder.h"
+#include "support/TestStore.h"
 
 #include <gtest/gtest.h>
 #include <wx/string.h>
@@ -91,8 +92,7 @@ protected:
     wxString sourceFolder;
     wxString dataFolder;
     wxString programFolder;
-    wxString userFile;
-    wxString machineFile;
+    std::unique_ptr<TestStore> store;
     std::unique_ptr<HostConfig> config;
     RecordingReporter reporter;
     ImportOptions options;

@@ -1,5 +1,7 @@
 #include "support/ZoneFixture.h"
 
+#include <wx/utils.h>
+
 #include <cstdlib>
 #include <ctime>
 
@@ -7,15 +9,15 @@ ZoneFixture::ZoneFixture(const char* zone)
 {
     if (const char* old = std::getenv("TZ"))
         previous = old;
-    setenv("TZ", zone, 1);
+    wxSetEnv("TZ", zone);
     tzset();
 }
 
 ZoneFixture::~ZoneFixture()
 {
     if (previous)
-        setenv("TZ", previous->c_str(), 1);
+        wxSetEnv("TZ", *previous);
     else
-        unsetenv("TZ");
+        wxUnsetEnv("TZ");
     tzset();
 }

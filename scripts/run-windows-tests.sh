@@ -1,0 +1,27 @@
+#!/bin/sh
+# Runs the Windows build's tests (scripts/build-windows.sh) with ctest under
+# Wine, in a Wine prefix of the build's own (build-windows/wine, made once)
+# and one virtual display for the whole suite.
+set -e
+cd "$(dirname "$0")/.."
+export WINEPREFIX="$(pwd)/build-windows/wine"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+if [ ! -f "$WINEPREFIX/.pelgath-ready" ]; then
+    rm -rf "$WINEPREFIX"
+    echo "Making the Wine prefix $WINEPREFIX..."
+    wineboot --init >/dev/null 2>&1
+    # No window manager waits, and a crash ends the test instead of opening
+    # Wine's crash dialog.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    wineserver -w
+    touch "$WINEPREFIX/.pelgath-ready"
+fi
+
+# One server for every test: a process start then costs a tenth of a second.
+wineserver -p >/dev/null 2>&1 </dev/null
+trap 'wineserver -k 2>/dev/null || true' EXIT
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir build-windows --output-on-failure -j "$(nproc)" "$@"
