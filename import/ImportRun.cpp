@@ -5,6 +5,7 @@
 #include "import/ByteText.h"
 #include "import/ImportReporter.h"
 #include "import/KsoloReader.h"
+#include "import/ObserverFileName.h"
 #include "import/PcobsReader.h"
 #include "import/SourceFormat.h"
 #include "import/ValtEszReader.h"
@@ -17,14 +18,6 @@
 
 namespace
 {
-// An observer code becomes a file name and part of a configuration key; one
-// that could leave the data folder or reach another key names nothing.
-bool CanNameFile(const wxString& code)
-{
-    return code.find('/') == wxString::npos && code.find('\\') == wxString::npos &&
-           code.find(wxUniChar(0)) == wxString::npos;
-}
-
 wxString Shown(const wxString& code)
 {
     wxString shown = code;
@@ -83,7 +76,7 @@ void ImportRun::Run()
 
 bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& readSource)
 {
-    if (!CanNameFile(code))
+    if (!CanNameObservationFile(code))
     {
         runReporter.ReportRejected(
             wxString::Format(_("The observer code '%s' cannot name an observation file. "
@@ -149,7 +142,7 @@ void ImportRun::RegisterObservers()
     wxString users = hostConfig->Read("Users", "");
     for (const wxString& code : importOptions.observers)
     {
-        if (!CanNameFile(code))
+        if (!CanNameObservationFile(code))
             continue;
         bool listed = false;
         for (std::size_t position = 0; position < users.length() && !listed; position += 3)

@@ -1,6 +1,8 @@
 #include "import/ImportRun.h"
 
 #include "app/HostConfig.h"
+#include "import/ByteText.h"
+#include "import/ObserverFileName.h"
 #include "import/SourceFormat.h"
 #include "store/ObservationFile.h"
 #include "support/ImportFixture.h"
@@ -91,6 +93,48 @@ TEST_F(ImportRunTest, CodeThatCannotNameAFileIsSkipped)
     EXPECT_FALSE(wxFileExists(dataFolder + "/..\\.obs"));
     EXPECT_FALSE(wxFileExists(dataFolder + "/A"));
 }
+
+TEST(ObserverFileName, WindowsDeviceNamesInAnyCaseWithAnyExtension)
+{
+    const char* devices[] = {"CON", "PRN", "AUX", "NUL", "con", "Nul", "NUL.x", "NUL .obs", "aux.tar.gz"};
+    for (const char* name : devices)
+        EXPECT_TRUE(IsWindowsDeviceName(name)) << name;
+    for (const char* port : {"COM", "LPT", "com", "Lpt"})
+    {
+        for (char digit = '0'; digit <= '9'; ++digit)
+            EXPECT_TRUE(IsWindowsDeviceName(wxString(port) + digit)) << port << digit;
+        // Superscript one, two and three, as Latin-1 bytes of a source file.
+        for (const char superscript : {'\xB9', '\xB2', '\xB3'})
+            EXPECT_TRUE(IsWindowsDeviceName(FromBytes(std::string(port) + superscript))) << port;
+    }
+    const char* files[] = {"CONX", "COMA", "LPT10", "COM", "LPT", "XCON", "NU", "ABC", "CO N", "COM\xB4", ""};
+    for (const char* name : files)
+        EXPECT_FALSE(IsWindowsDeviceName(FromBytes(name))) << name;
+#ifdef __WINDOWS__
+    EXPECT_FALSE(CanNameObservationFile("nul"));
+#else
+    // A Linux file system has no device names: "NUL.obs" is a file there.
+    EXPECT_TRUE(CanNameObservationFile("NUL"));
+#endif
+}
+
+#ifdef __WINDOWS__
+TEST_F(ImportRunTest, DeviceNameIsSkippedAsACodeThatCannotNameAFile)
+{
+    Source("ABCCumulative.txt", PcobsFile("ABC", 1));
+    Source("NULCumulative.txt", PcobsFile("NUL", 2));
+    RunImport(PCObs, {"ABC", "NUL"});
+
+    ASSERT_EQ(reporter.rejected.size(), 1u);
+    EXPECT_EQ(reporter.rejected[0].text, "The observer code 'NUL' cannot name an observation file. "
+                                         "Its observations are not imported.");
+    EXPECT_TRUE(reporter.errors.empty());
+    EXPECT_EQ(StoredRecords("ABC").size(), 1u);
+    EXPECT_EQ(reporter.counts.at(0).text, "Import was successfull. Number of imported observations: 1");
+    EXPECT_EQ(LogLines().size(), 1u);
+    EXPECT_EQ(UsersOnDisk(), "ABC");
+}
+#endif
 
 TEST_F(ImportRunTest, ObservationFileThatCannotBeReadEndsTheRun)
 {

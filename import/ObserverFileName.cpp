@@ -1,0 +1,48 @@
+#include "import/ObserverFileName.h"
+
+#include <initializer_list>
+
+namespace
+{
+
+bool IsOneOf(const wxString& name, std::initializer_list<const char*> names)
+{
+    for (const char* candidate : names)
+    {
+        if (name.IsSameAs(candidate, false))
+            return true;
+    }
+    return false;
+}
+
+// COM and LPT take a digit, also the superscripts one, two and three.
+bool IsNumberedPort(const wxString& name)
+{
+    if (name.length() != 4 || !IsOneOf(name.Left(3), {"COM", "LPT"}))
+        return false;
+    const wxUniChar last = name[3];
+    return (last >= '0' && last <= '9') || last == wxUniChar(0xB9) || last == wxUniChar(0xB2) ||
+           last == wxUniChar(0xB3);
+}
+
+} // namespace
+
+bool IsWindowsDeviceName(const wxString& code)
+{
+    // The system ignores the extension, and blanks before it.
+    wxString base = code.BeforeFirst('.');
+    base.Trim(true);
+    return IsOneOf(base, {"CON", "PRN", "AUX", "NUL"}) || IsNumberedPort(base);
+}
+
+bool CanNameObservationFile(const wxString& code)
+{
+    if (code.find('/') != wxString::npos || code.find('\\') != wxString::npos ||
+        code.find(wxUniChar(0)) != wxString::npos)
+        return false;
+#ifdef __WINDOWS__
+    return !IsWindowsDeviceName(code);
+#else
+    return true;
+#endif
+}

@@ -1,0 +1,16 @@
+#ifndef PELGATH_OBSERVERFILENAME_H
+#define PELGATH_OBSERVERFILENAME_H
+
+#include <wx/string.h>
+
+// Whether an observer code can name the observer's ".obs" file and key.  A
+// code comes from a file name or a dBase record; one that could leave the
+// data folder, reach another key, or name a device instead of a file names
+// nothing.
+bool CanNameObservationFile(const wxString& code);
+
+// Windows opens these names, in any letter case and with any extension, as
+// devices: "NUL.obs" is the null device, "CON.obs" the console.
+bool IsWindowsDeviceName(const wxString& code);
+
+#endif
