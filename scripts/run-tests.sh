@@ -1,7 +1,8 @@
 #!/bin/sh
 # Sets up what is missing, builds and runs every test; then the whole suite
-# again built with AddressSanitizer and UndefinedBehaviorSanitizer, and every
-# fuzz target for a short while (docs/reliability.md).
+# again built with AddressSanitizer and UndefinedBehaviorSanitizer, every
+# fuzz target for a short while (docs/reliability.md), and last the Windows
+# build's suite under Wine (wxMSW is built once per machine, about 20 minutes).
 set -e
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,3 +10,5 @@ scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 scripts/run-sanitized-tests.sh
 scripts/run-fuzzers.sh 25
+scripts/build-windows.sh
+scripts/run-windows-tests.sh
