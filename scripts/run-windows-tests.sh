@@ -21,7 +21,8 @@ if [ ! -f "$WINEPREFIX/.pelgath-ready" ]; then
 fi
 
 # One server for every test: a process start then costs a tenth of a second.
-wineserver -p >/dev/null 2>&1 </dev/null
+# (One may be running already, for another run of the suite.)
+wineserver -p >/dev/null 2>&1 </dev/null || true
 trap 'wineserver -k 2>/dev/null || true' EXIT
 xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir build-windows --output-on-failure -j "$(nproc)" "$@"

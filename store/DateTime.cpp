@@ -53,8 +53,7 @@ int StandardZoneHours()
 {
 #ifdef __WINDOWS__
     _tzset();
-    long secondsWest = 0;
-    _get_timezone(&secondsWest);
+    const long secondsWest = _timezone;
 #else
     tzset();
     const long secondsWest = timezone;

@@ -1,6 +1,7 @@
 #include "catalogue/StarCatalogue.h"
 
 #include "app/HostConfig.h"
+#include "support/FileBytes.h"
 #include "support/FixtureFolder.h"
 #include "support/TestStore.h"
 
@@ -74,7 +75,7 @@ TEST_F(StarCatalogueTest, FindsTheWholeEntryOfAnExactName)
 {
     folder.Write("stars.db", Entry("OMI CET", "021403", "M", 'a') + Entry("V1419 AQL", "191200", "NA", 'b'));
     ASSERT_EQ(catalogue.Load(), 0);
-    EXPECT_EQ(catalogue.path(), wxString(folder.File("stars.db")));
+    EXPECT_EQ(catalogue.path(), HostFile(folder.path(), "stars.db"));
     StarCatalogueEntry entry = Search("V1419 AQL");
     ASSERT_EQ(catalogue.FindByName(entry), 0);
     EXPECT_EQ(Bytes(entry), Entry("V1419 AQL", "191200", "NA", 'b'));

@@ -258,9 +258,9 @@ TEST_F(BadInputTest, ObserverCodesOfHighBytesOrPathCharacters)
     wxDir::GetAllFiles(dataFolder, &files, "*.obs", wxDIR_FILES | wxDIR_HIDDEN);
     files.Sort();
     ASSERT_EQ(files.size(), 3u);
-    EXPECT_EQ(files[0], dataFolder + "/.. .obs");
-    EXPECT_EQ(files[1], dataFolder + "/ABC.obs");
-    EXPECT_EQ(files[2], dataFolder + "/" + FromBytes(high) + ".obs");
+    EXPECT_TRUE(wxFileName(files[0]).SameAs(HostFile(dataFolder, ".. .obs"))) << files[0];
+    EXPECT_TRUE(wxFileName(files[1]).SameAs(HostFile(dataFolder, "ABC.obs"))) << files[1];
+    EXPECT_TRUE(wxFileName(files[2]).SameAs(HostFile(dataFolder, FromBytes(high) + ".obs"))) << files[2];
     EXPECT_EQ(wxFileName::GetSize(files[0]), 8u + 2 * 120);
     EXPECT_EQ(wxFileName::GetSize(files[2]), 8u + 2 * 120);
     EXPECT_FALSE(wxFileExists(root.path() + "/A"));

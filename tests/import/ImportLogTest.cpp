@@ -40,7 +40,12 @@ TEST_F(ImportLogTest, WritesOneLinePerCallInTheLogFormat)
     const std::string bodies[] = {
         "PCObs 1.2-1.4    ABC   /src/ABCCumulative.txt",
         "KSOLO 4.2        LONGCODE /src/LONGCODE.raw",
+#ifdef __WINDOWS__
+        // In the system's code page, 1252 under Wine and western Windows.
+        "VALT_ESZ 1.05    \xE9Z    /src/\xE9/c_eszl.dbf",
+#else
         "VALT_ESZ 1.05    \xE9Z    /src/\xC3\xA9/c_eszl.dbf",
+#endif
     };
     for (std::size_t i = 0; i < 3; ++i)
     {
@@ -55,7 +60,7 @@ TEST_F(ImportLogTest, WritesOneLinePerCallInTheLogFormat)
 
 TEST_F(ImportLogTest, AppendsToWhatIsThere)
 {
-    const std::string older = "older line, never changed\n";
+    const std::string older = "older line, never changed" + lineEnd;
     root.Write("program/Pelgath.log", older);
     ImportLog::Append(KSOLO, "ABC", "/a.raw");
     ImportLog::Append(KSOLO, "ABC", "/b.raw");

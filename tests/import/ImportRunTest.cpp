@@ -146,7 +146,7 @@ TEST_F(ImportRunTest, ObservationFileThatCannotBeReadEndsTheRun)
     RunImport(PCObs, {"DEF", "ABC", "GHI"});
 
     ASSERT_EQ(reporter.errors.size(), 1u);
-    EXPECT_EQ(reporter.errors[0].text, "Observation file '" + dataFolder + "/ABC.obs' cannot be read.");
+    EXPECT_EQ(reporter.errors[0].text, "Observation file '" + HostFile(dataFolder, "ABC.obs") + "' cannot be read.");
     EXPECT_EQ(reporter.errors[0].caption, "Import PCObs data");
     EXPECT_TRUE(reporter.counts.empty());
     EXPECT_EQ(StoredRecords("DEF").size(), 2u);
@@ -159,6 +159,9 @@ TEST_F(ImportRunTest, ObservationFileThatCannotBeReadEndsTheRun)
     EXPECT_FALSE(observationFile.modified());
 }
 
+// Windows names a temporary file by three characters of its prefix, so no
+// length of the code makes the save fail there.
+#ifndef __WINDOWS__
 TEST_F(ImportRunTest, FailedSaveWritesNothingThenOrLater)
 {
     // The temporary file of a save is longer than the observer's file, which
@@ -184,6 +187,7 @@ TEST_F(ImportRunTest, FailedSaveWritesNothingThenOrLater)
     observationFile.Close();
     EXPECT_EQ(FileBytes(DataFile(code + ".obs")), old);
 }
+#endif
 
 TEST_F(ImportRunTest, ObserverPassSavesCountsAndCloses)
 {

@@ -40,7 +40,10 @@ TEST_F(KsoloReaderTest, ReadsEveryRawFileOfTheUpperCasedCode)
     RunImport(KSOLO, {"abc"});
 
     EXPECT_EQ(Stars(StoredRecords("ABC")), (std::vector<std::string>{"S1a", "S1b", "S2", "S3"}));
+#ifndef __WINDOWS__
+    // Windows has one file for both names.
     EXPECT_TRUE(FileBytes(DataFile("abc.obs")).empty());
+#endif
     const auto log = LogLines();
     ASSERT_EQ(log.size(), 3u);
     const std::string paths[] = {first, second, third};
@@ -104,7 +107,14 @@ TEST_F(KsoloReaderTest, FileThatCannotBeOpenedEndsTheRun)
 
 TEST_F(KsoloReaderTest, FileNamesKeepTheirBytes)
 {
+#ifdef __WINDOWS__
+    // Windows names are characters; the log gives them in the system's code
+    // page, 1252 under Wine and western Windows.
+    Source("ABC\xC3\xA9\xE2\x82\xAC.raw", Line("ABC", "ACCENTED"));
+    const std::string path = root.File("source/ABC\xE9\x80.raw");
+#else
     const std::string path = Source("ABC\xC3\xA9\xE2\x82\xAC.raw", Line("ABC", "ACCENTED"));
+#endif
     RunImport(KSOLO, {"ABC"});
     EXPECT_TRUE(reporter.errors.empty());
     EXPECT_EQ(Stars(StoredRecords("ABC")), std::vector<std::string>{"ACCENTED"});

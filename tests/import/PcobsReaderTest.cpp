@@ -92,7 +92,13 @@ TEST_F(PcobsReaderTest, FileWithOnlyItsHeaderStillCounts)
 
 TEST_F(PcobsReaderTest, FindsTheFileWhateverTheCaseOfItsName)
 {
-    const std::string path = Source("ABCCUMULATIVE.TXT", Header() + Line("ABC", "X") + "\r\n");
+    const std::string onDisk = Source("ABCCUMULATIVE.TXT", Header() + Line("ABC", "X") + "\r\n");
+#ifdef __WINDOWS__
+    // The system finds it by the name asked for, which the log then gives.
+    const std::string path = root.File("source/ABCCumulative.txt");
+#else
+    const std::string& path = onDisk;
+#endif
     RunImport(PCObs, {"ABC"});
     EXPECT_EQ(StoredRecords("ABC").size(), 1u);
     const auto log = LogLines();

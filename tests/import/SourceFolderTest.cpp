@@ -39,6 +39,20 @@ TEST(SourceFolder, JoinKeepsTheFolderAsGiven)
     EXPECT_EQ(SourceFolder("/data/valt/").Join("c_eszl.dbf"), "/data/valt//c_eszl.dbf");
 }
 
+#ifdef __WINDOWS__
+
+// The system finds a name in any case itself.
+TEST(SourceFolder, FindFileGivesTheNameAskedForOfAFileInAnyCase)
+{
+    FixtureFolder folder;
+    SourceFolder source(folder.path());
+    folder.Write("C_CSZOT.DBF", "upper");
+    EXPECT_EQ(source.FindFile("C_cszot.dbf"), folder.path() + "/C_cszot.dbf");
+    EXPECT_EQ(source.FindFile("absent.dbf"), folder.path() + "/absent.dbf");
+}
+
+#else
+
 TEST(SourceFolder, FindFilePrefersTheExactNameThenAnyCase)
 {
     FixtureFolder folder;
@@ -61,6 +75,8 @@ TEST(SourceFolder, FindFilePrefersTheExactNameThenAnyCase)
     EXPECT_EQ(source.FindFile("missing.raw"), folder.path() + "/missing.raw");
     EXPECT_EQ(SourceFolder(folder.path() + "/nowhere").FindFile("x"), folder.path() + "/nowhere/x");
 }
+
+#endif
 
 TEST(SourceFolder, ListFilesMatchesWildcardsWithoutRegardToCase)
 {
@@ -136,6 +152,8 @@ TEST(SourceFolder, HasFileMatchingCountsHiddenFilesButNeverFolders)
     EXPECT_FALSE(SourceFolder(folder.path() + "/nowhere").HasFileMatching("*"));
 }
 
+// Linux names are bytes, which need not be characters of any encoding.
+#ifndef __WINDOWS__
 TEST(SourceFolder, ListedNamesOpenTheFileListed)
 {
     FixtureFolder folder;
@@ -149,3 +167,4 @@ TEST(SourceFolder, ListedNamesOpenTheFileListed)
     EXPECT_TRUE(wxFileExists(paths[0]));
     EXPECT_EQ(source.FindFile(wxString::FromUTF8("\xC3\x84" "BC0001.RAW")), paths[0]);
 }
+#endif

@@ -156,9 +156,15 @@ TEST_F(ValtEszReaderTest, TablesAreReadAsWindowsTextModeGivesThem)
     Source("C_CSZOT.DBF", StarTable(starTable));
     std::string first = Observation("\n51234.5", ' ', "9.5", "1234+56", "ABC");
     first.insert(0, "\r");
-    const std::string table =
+    const std::string onDisk =
         Source("C_ESZL.DBF", ObservationTable(first + Observation("51234.6", ' ', "9.6", "1234+56", "ABC") + "\x1A" +
                                               Observation("51234.7", ' ', "9.7", "1234+56", "ABC")));
+#ifdef __WINDOWS__
+    // The system finds it by the name asked for, which the log then gives.
+    const std::string table = root.File("source/c_eszl.dbf");
+#else
+    const std::string& table = onDisk;
+#endif
     RunImport(VALT_ESZ, {"ABC"});
 
     EXPECT_TRUE(reporter.errors.empty());

@@ -2,6 +2,7 @@
 
 #include "app/HostConfig.h"
 #include "store/ObservationRecord.h"
+#include "support/FileBytes.h"
 #include "support/FixtureFolder.h"
 #include "support/TestStore.h"
 #include "support/ZoneFixture.h"
@@ -82,7 +83,7 @@ ObservationRecord Observation(const char* star)
 TEST_F(ObservationFileTest, NewFileIsCreatedWithTheHeaderAndNumbersFromOne)
 {
     ASSERT_EQ(store.Open(), 0);
-    EXPECT_EQ(store.path(), wxString(folder.File("data/ABC.obs")));
+    EXPECT_EQ(store.path(), HostFile(folder.File("data"), "ABC.obs"));
     EXPECT_EQ(store.version(), 2);
     for (const char* star : {"CHI CYG", "OMI CET", "R LEO"})
     {
@@ -106,7 +107,7 @@ TEST_F(ObservationFileTest, TheObserverCodeNamesTheFileAsGiven)
 {
     currentObserver = "abc";
     ASSERT_EQ(store.Open(), 0);
-    EXPECT_EQ(store.path(), wxString(folder.File("data/abc.obs")));
+    EXPECT_EQ(store.path(), HostFile(folder.File("data"), "abc.obs"));
 }
 
 TEST_F(ObservationFileTest, NextNumberIsAboveTheLargestAndGoesAtTheEnd)
@@ -229,9 +230,10 @@ TEST_F(ObservationFileTest, MissingDataFolderGivesAnEmptyTableThatCannotBeSaved)
 {
     wxLogNull quiet;
     config->Write("Directories/DataPath", folder.File("nowhere"));
+    const std::vector<std::string> before = folder.Names();
     ASSERT_EQ(store.Open(), 0);
     EXPECT_EQ(store.count(), 0);
     store.Add(Observation("R LEO"));
     EXPECT_EQ(store.Save(), -1);
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"data", "user.conf"}));
+    EXPECT_EQ(folder.Names(), before);
 }

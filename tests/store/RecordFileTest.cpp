@@ -239,6 +239,8 @@ TEST_F(RecordFileTest, FolderAtThePathCannotBeLoadedAndIsLeftAlone)
     EXPECT_TRUE(wxDirExists(folder.File("table.obs")));
 }
 
+// Linux makes the file sparse; Wine refuses a file of that size.
+#ifndef __WINDOWS__
 TEST_F(RecordFileTest, TableTooLargeToHoldIsAFailedLoad)
 {
     const std::string path = folder.Write("huge.obs", "");
@@ -249,6 +251,7 @@ TEST_F(RecordFileTest, TableTooLargeToHoldIsAFailedLoad)
     EXPECT_EQ(table.count(), 0);
     EXPECT_FALSE(table.modified());
 }
+#endif
 
 TEST_F(RecordFileTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
 {

@@ -1,5 +1,6 @@
 #include "support/FileBytes.h"
 
+#include <wx/filefn.h>
 #include <wx/wxcrt.h>
 
 std::string PathBytes(const wxString& path)
@@ -19,6 +20,11 @@ std::FILE* OpenPath(const std::string& path, const char* mode)
 #else
     return std::fopen(path.c_str(), mode);
 #endif
+}
+
+wxString HostFile(const wxString& folder, const wxString& name)
+{
+    return folder + wxFILE_SEP_PATH + name;
 }
 
 std::string FileBytes(const std::string& path)

@@ -103,7 +103,7 @@ std::vector<std::string> ImportFixture::LogLines() const
     std::vector<std::string> lines;
     const std::string text = FileBytes(ProgramFile("Pelgath.log"));
     std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    for (std::size_t end; (end = text.find(lineEnd, start)) != std::string::npos; start = end + lineEnd.size())
         lines.push_back(text.substr(start, end - start));
     if (start < text.size())
         lines.push_back(text.substr(start));

@@ -64,6 +64,13 @@ struct LineFields
 
 std::string BuildLine(const TextObservationLayout& layout, const LineFields& fields);
 
+// The import log is a text file of the platform.
+#ifdef __WINDOWS__
+const std::string lineEnd = "\r\n";
+#else
+const std::string lineEnd = "\n";
+#endif
+
 // A host installation in a temporary folder: its configuration files (data
 // folder set, program folder set), an empty data folder and a source folder.
 class ImportFixture : public ::testing::Test
@@ -82,6 +89,7 @@ protected:
 
     // The records of an observer's ".obs" file on disk (after its header).
     std::vector<ObservationRecord> StoredRecords(const std::string& code) const;
+    // The lines of the import log, without their line ends.
     std::vector<std::string> LogLines() const;
     // "Users" as a fresh reader of the configuration file finds it.
     wxString UsersOnDisk() const;
