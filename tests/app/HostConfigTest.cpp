@@ -1,20 +1,46 @@
 #include "app/HostConfig.h"
 #include "app/HelpViewer.h"
+#include "support/FixtureFolder.h"
+#include "support/TestStore.h"
 
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
-#include <cstdlib>
+#ifdef __WINDOWS__
+#include <wx/msw/registry.h>
+#endif
+
 #include <string>
 
 namespace
 {
 
 wxInitializer wxRuntime;
+
+#ifdef __WINDOWS__
+
+// A value of the store as the registry holds it, read past the configuration
+// object: "Group/name" is the value name of the sub-key Group.  "(none)" when
+// there is no such value.
+wxString RegistryValue(wxRegKey::StdKey root, const TestStore& store, const wxString& entry)
+{
+    wxLogNull absentIsNone;
+    wxString keyPath = "Software\\Morvel\\" + store.AppName();
+    if (entry.Contains("/"))
+        keyPath += "\\" + entry.BeforeLast('/');
+    const wxString name = entry.AfterLast('/');
+    wxRegKey key(root, keyPath);
+    wxString value;
+    if (!key.Exists() || !key.HasValue(name) || !key.QueryValue(name, value))
+        return "(none)";
+    return value;
+}
+
+#else
 
 wxString ReadWhole(const wxString& path)
 {
@@ -26,13 +52,6 @@ wxString ReadWhole(const wxString& path)
     return text;
 }
 
-void WriteWhole(const wxString& path, const std::string& bytes)
-{
-    wxFFile file(path, "wb");
-    ASSERT_TRUE(file.IsOpened());
-    ASSERT_TRUE(file.Write(bytes.data(), bytes.size()) == bytes.size());
-}
-
 bool assertionSeen = false;
 
 void NoteAssertion(const wxString&, int, const wxString&, const wxString&, const wxString&)
@@ -40,113 +59,130 @@ void NoteAssertion(const wxString&, int, const wxString&, const wxString&, const
     assertionSeen = true;
 }
 
+#endif
+
 class HostConfigTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/hostconfig");
-        wxRemoveFile(folder);
-        ASSERT_TRUE(wxMkdir(folder));
-        userFile = folder + "/user.conf";
-        machineFile = folder + "/machine.conf";
-    }
-
     void TearDown() override
     {
         HostConfig::SetBuiltinText(102, wxString());
-        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     }
 
-    wxString folder;
-    wxString userFile;
-    wxString machineFile;
+    FixtureFolder folder;
 };
 
 TEST_F(HostConfigTest, UserValueWinsAndMachineValueIsFallback)
 {
-    WriteWhole(userFile, "ProgramRelease=1.2\n");
-    WriteWhole(machineFile, "ProgramRelease=1.0\nLanguageFile=deutsch.lng\n[Directories]\nDataPath=/srv/obs\n");
-    HostConfig config("Pelora", userFile, machineFile);
-    EXPECT_EQ(config.Read("ProgramRelease", ""), "1.2");
-    EXPECT_EQ(config.Read("LanguageFile", "English (default)"), "deutsch.lng");
-    EXPECT_EQ(config.Read("Directories/DataPath", ""), "/srv/obs");
-    EXPECT_EQ(config.Read("User/ABC/LastUsedScope", "n/e"), "n/e");
-    EXPECT_FALSE(config.ReadFault());
+    TestStore store(folder.path(), "ProgramRelease=1.2\n",
+                    "ProgramRelease=1.0\nLanguageFile=deutsch.lng\n[Directories]\nDataPath=/srv/obs\n");
+    const auto config = store.Open();
+    EXPECT_EQ(config->Read("ProgramRelease", ""), "1.2");
+    EXPECT_EQ(config->Read("LanguageFile", "English (default)"), "deutsch.lng");
+    EXPECT_EQ(config->Read("Directories/DataPath", ""), "/srv/obs");
+    EXPECT_EQ(config->Read("User/ABC/LastUsedScope", "n/e"), "n/e");
+    EXPECT_FALSE(config->ReadFault());
 }
 
 TEST_F(HostConfigTest, ValuesAndDefaultsExpandEnvironmentVariables)
 {
-    setenv("PELGATH_TEST_ROOT", "/mnt/sky", 1);
-    WriteWhole(userFile, "[Directories]\nDataPath=$PELGATH_TEST_ROOT/data\n");
-    HostConfig config("Pelora", userFile, machineFile);
-    EXPECT_EQ(config.Read("Directories/DataPath", ""), "/mnt/sky/data");
-    EXPECT_EQ(config.Read("Absent", "\\$keep"), "$keep");
-    EXPECT_EQ(config.Read("Absent", "${PELGATH_TEST_ROOT}"), "/mnt/sky");
+    ASSERT_TRUE(wxSetEnv("PELGATH_TEST_ROOT", "/mnt/sky"));
+    TestStore store(folder.path(), "[Directories]\nDataPath=$PELGATH_TEST_ROOT/data\nReport=%PELGATH_TEST_ROOT%/r\n");
+    const auto config = store.Open();
+    EXPECT_EQ(config->Read("Directories/DataPath", ""), "/mnt/sky/data");
+    EXPECT_EQ(config->Read("Absent", "\\$keep"), "$keep");
+    EXPECT_EQ(config->Read("Absent", "${PELGATH_TEST_ROOT}"), "/mnt/sky");
+#ifdef __WINDOWS__
+    // The system's own spelling of a variable counts only on Windows.
+    EXPECT_EQ(config->Read("Directories/Report", ""), "/mnt/sky/r");
+    EXPECT_EQ(config->Read("Absent", "\\%PELGATH_TEST_ROOT%"), "%PELGATH_TEST_ROOT%");
+#else
+    EXPECT_EQ(config->Read("Directories/Report", ""), "%PELGATH_TEST_ROOT%/r");
+#endif
 }
 
-TEST_F(HostConfigTest, WriteIsOnDiskAtOnceAndLeavesMachineFileAlone)
+TEST_F(HostConfigTest, WriteIsStoredAtOnceAndLeavesTheMachinePartAlone)
 {
-    WriteWhole(machineFile, "Users=XYZ\n");
-    HostConfig config("Pelora", userFile, machineFile);
-    EXPECT_EQ(config.Read("Users", ""), "XYZ");
-    ASSERT_TRUE(config.Write("Users", "XYZABC"));
+    TestStore store(folder.path(), "", "Users=XYZ\n");
+    const auto config = store.Open();
+    EXPECT_EQ(config->Read("Users", ""), "XYZ");
+    ASSERT_TRUE(config->Write("Users", "XYZABC"));
 
-    HostConfig second("Pelora", userFile, machineFile);
-    EXPECT_EQ(second.Read("Users", ""), "XYZABC");
-    EXPECT_EQ(ReadWhole(machineFile), "Users=XYZ\n");
+    EXPECT_EQ(store.Open()->Read("Users", ""), "XYZABC");
+#ifdef __WINDOWS__
+    EXPECT_EQ(RegistryValue(wxRegKey::HKCU, store, "Users"), "XYZABC");
+    EXPECT_EQ(RegistryValue(wxRegKey::HKLM, store, "Users"), "XYZ");
+#else
+    EXPECT_EQ(ReadWhole(folder.path() + "/machine.conf"), "Users=XYZ\n");
+#endif
 }
 
 TEST_F(HostConfigTest, DefaultIsNotWrittenBack)
 {
-    HostConfig config("Pelora", userFile, machineFile);
-    EXPECT_EQ(config.Read("ProgramRelease", "9.9"), "9.9");
-    config.Flush();
-    EXPECT_FALSE(ReadWhole(userFile).Contains("ProgramRelease"));
+    TestStore store(folder.path());
+    const auto config = store.Open();
+    EXPECT_EQ(config->Read("ProgramRelease", "9.9"), "9.9");
+    EXPECT_EQ(config->Read("Directories/DataPath", "/obs"), "/obs");
+    config->Flush();
+    const auto reread = store.Open();
+    EXPECT_FALSE(reread->HasEntry("ProgramRelease"));
+    EXPECT_FALSE(reread->HasGroup("Directories"));
 }
 
 TEST_F(HostConfigTest, GetPathJoinsWithThePlatformSeparatorOnlyOnce)
 {
-    WriteWhole(userFile, "[Directories]\nReport=/reports/\n");
-    HostConfig config("Pelora", userFile, machineFile);
     const wxString sep(wxFILE_SEP_PATH);
+    TestStore store(folder.path(), "[Directories]\nReport=/reports" + sep.utf8_string() + "\n");
+    const auto config = store.Open();
 
-    config.SetPath("/host", Program);
-    EXPECT_EQ(config.GetPath("stars.db", Program), "/host" + sep + "stars.db");
-    EXPECT_EQ(config.GetPath("", Program), "/host" + sep);
-    config.SetPath("/host" + sep, Program);
-    EXPECT_EQ(config.GetPath("stars.db", Program), "/host" + sep + "stars.db");
-    config.SetPath("", Program);
-    EXPECT_EQ(config.GetPath("stars.db", Program), sep + "stars.db");
+    config->SetPath("/host", Program);
+    EXPECT_EQ(config->GetPath("stars.db", Program), "/host" + sep + "stars.db");
+    EXPECT_EQ(config->GetPath("", Program), "/host" + sep);
+    config->SetPath("/host" + sep, Program);
+    EXPECT_EQ(config->GetPath("stars.db", Program), "/host" + sep + "stars.db");
+    config->SetPath("", Program);
+    EXPECT_EQ(config->GetPath("stars.db", Program), sep + "stars.db");
 
     // Only the platform's own separator counts as final.
     const wxString other = sep == "/" ? "\\" : "/";
-    ASSERT_TRUE(config.Write("Directories/DataPath", "D:/data" + other));
-    EXPECT_EQ(config.GetPath("ABC.obs", DataPath), "D:/data" + other + sep + "ABC.obs");
+    ASSERT_TRUE(config->Write("Directories/DataPath", "D:/data" + other));
+    EXPECT_EQ(config->GetPath("ABC.obs", DataPath), "D:/data" + other + sep + "ABC.obs");
 
-    EXPECT_EQ(config.GetPath("r.txt", Report), "/reports" + sep + "r.txt");
-    EXPECT_EQ(config.GetPath("x", Work), wxGetCwd() + sep + "x");
+    EXPECT_EQ(config->GetPath("r.txt", Report), "/reports" + sep + "r.txt");
+    EXPECT_EQ(config->GetPath("x", Work), wxGetCwd() + sep + "x");
     for (const int kind : {static_cast<int>(HostDirNone), static_cast<int>(Charts),
                            static_cast<int>(Catalog), -1, 9, 42})
-        EXPECT_EQ(config.GetPath("x", kind), sep + "x") << "kind " << kind;
-#ifndef __WINDOWS__
-    EXPECT_EQ(config.GetPath("x", System), sep + "x");
-    EXPECT_EQ(config.GetPath("x", OS), sep + "x");
+        EXPECT_EQ(config->GetPath("x", kind), sep + "x") << "kind " << kind;
+#ifdef __WINDOWS__
+    wxString windows;
+    ASSERT_TRUE(wxGetEnv("SystemRoot", &windows));
+    EXPECT_TRUE(config->GetPath("x", OS).IsSameAs(windows + "\\x", false)) << config->GetPath("x", OS);
+    EXPECT_TRUE(config->GetPath("x", System).IsSameAs(windows + "\\system32\\x", false))
+        << config->GetPath("x", System);
+#else
+    EXPECT_EQ(config->GetPath("x", System), sep + "x");
+    EXPECT_EQ(config->GetPath("x", OS), sep + "x");
 #endif
 }
 
 TEST_F(HostConfigTest, SetPathOfAStoredKindWritesItsKey)
 {
-    HostConfig config("Pelora", userFile, machineFile);
-    config.SetPath("/obs", DataPath);
-    HostConfig reread("Pelora", userFile, machineFile);
-    EXPECT_EQ(reread.Read("Directories/DataPath", ""), "/obs");
-    EXPECT_EQ(reread.GetPath("ABC.obs", DataPath), "/obs/ABC.obs");
+    TestStore store(folder.path());
+    store.Open()->SetPath("/obs", DataPath);
+    const auto reread = store.Open();
+    EXPECT_EQ(reread->Read("Directories/DataPath", ""), "/obs");
+    EXPECT_EQ(reread->GetPath("ABC.obs", DataPath), "/obs" + wxString(wxFILE_SEP_PATH) + "ABC.obs");
+#ifdef __WINDOWS__
+    // Where the host program looks for it.
+    EXPECT_EQ(RegistryValue(wxRegKey::HKCU, store, "Directories/DataPath"), "/obs");
+#endif
 }
 
 TEST_F(HostConfigTest, TextTableHoldsOnlyTheHelpFileName)
 {
-    HostConfig config("Pelora", userFile, machineFile);
+    TestStore store(folder.path());
+    const auto opened = store.Open();
+    HostConfig& config = *opened;
     EXPECT_EQ(config.GetText(102), "");
     EXPECT_EQ(config.GetText(101), "");
 
@@ -178,7 +214,9 @@ public:
 
 TEST_F(HostConfigTest, HelpOpensTheNamedFileOrTheHostsOwn)
 {
-    HostConfig config("Pelora", userFile, machineFile);
+    TestStore store(folder.path());
+    const auto opened = store.Open();
+    HostConfig& config = *opened;
     config.ShowHelp("index.html");
     config.SetPath("/host", Program);
     RecordingViewer viewer;
@@ -194,32 +232,35 @@ TEST_F(HostConfigTest, HelpOpensTheNamedFileOrTheHostsOwn)
     EXPECT_EQ(viewer.file, config.GetPath("pelgath_de.chm", Program));
 }
 
+TEST_F(HostConfigTest, MissingStoreIsNoFaultAndTheFirstWriteCreatesTheUsersPart)
+{
+    TestStore store(folder.path());
+    const auto config = store.Open();
+    EXPECT_FALSE(config->ReadFault());
+    EXPECT_EQ(config->Read("ProgramRelease", ""), "");
+    EXPECT_TRUE(config->Write("Users", "ABC"));
+    EXPECT_EQ(store.Open()->Read("Users", ""), "ABC");
+}
+
+// A registry value cannot be malformed: only the file store meets a broken part.
+#ifndef __WINDOWS__
 TEST_F(HostConfigTest, BrokenUserFileIsReadAsFarAsPossibleAndNeverRewritten)
 {
     const std::string broken = "ProgramRelease=1.2\n[Directories\nDataPath=/x\ngarbage\n=noname\n";
-    WriteWhole(userFile, broken);
-    WriteWhole(machineFile, "[Directories]\nDataPath=/machine\n");
+    TestStore store(folder.path(), broken, "[Directories]\nDataPath=/machine\n");
     assertionSeen = false;
     const wxAssertHandler_t previous = wxSetAssertHandler(NoteAssertion);
     {
         wxLogNull quiet;
-        HostConfig config("Pelora", userFile, machineFile);
-        EXPECT_TRUE(config.ReadFault());
-        EXPECT_EQ(config.Read("ProgramRelease", ""), "1.2");
-        EXPECT_FALSE(config.Write("Users", "ABC"));
+        const auto config = store.Open();
+        EXPECT_TRUE(config->ReadFault());
+        EXPECT_EQ(config->Read("ProgramRelease", ""), "1.2");
+        EXPECT_FALSE(config->Write("Users", "ABC"));
     }
     wxSetAssertHandler(previous);
     EXPECT_FALSE(assertionSeen);
-    EXPECT_EQ(ReadWhole(userFile), wxString::From8BitData(broken.data(), broken.size()));
+    EXPECT_EQ(ReadWhole(folder.path() + "/user.conf"), wxString::From8BitData(broken.data(), broken.size()));
 }
-
-TEST_F(HostConfigTest, MissingFilesAreNoFaultAndTheFirstWriteCreatesTheUserFile)
-{
-    HostConfig config("Pelora", userFile, machineFile);
-    EXPECT_FALSE(config.ReadFault());
-    EXPECT_EQ(config.Read("ProgramRelease", ""), "");
-    EXPECT_TRUE(config.Write("Users", "ABC"));
-    EXPECT_TRUE(wxFileExists(userFile));
-}
+#endif
 
 } // namespace

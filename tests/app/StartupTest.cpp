@@ -1,6 +1,7 @@
 #include "app/HostConfig.h"
 #include "app/MainFrame.h"
 #include "app/Startup.h"
+#include "support/TestStore.h"
 #include "wizard/ImportWizard.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,9 @@
 #include <wx/translation.h>
 
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +87,42 @@ void WriteText(const wxString& path, const std::string& text)
     ASSERT_TRUE(file.Write(text.data(), text.size()) == text.size());
 }
 
+void PutWord(std::string& bytes, std::uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes += static_cast<char>((value >> shift) & 0xff);
+}
+
+// A compiled catalogue (.mo) of msgid/msgstr pairs in UTF-8, laid out as
+// msgfmt lays it out without a hash table: the header, the table of the
+// msgids sorted, the table of their translations, then the strings.
+std::string CompiledCatalogue(const std::map<std::string, std::string>& entries)
+{
+    std::map<std::string, std::string> all = entries;
+    all[""] = "Content-Type: text/plain; charset=UTF-8\n";
+    const std::uint32_t count = static_cast<std::uint32_t>(all.size());
+    const std::uint32_t idTable = 28;
+    const std::uint32_t textTable = idTable + 8 * count;
+    std::string tables;
+    std::string strings;
+    const std::uint32_t stringsStart = textTable + 8 * count;
+    for (const bool ids : {true, false})
+    {
+        for (const auto& [id, text] : all)
+        {
+            const std::string& string = ids ? id : text;
+            PutWord(tables, static_cast<std::uint32_t>(string.size()));
+            PutWord(tables, stringsStart + static_cast<std::uint32_t>(strings.size()));
+            strings += string;
+            strings += '\0';
+        }
+    }
+    std::string bytes;
+    for (const std::uint32_t word : {0x950412deu, 0u, count, idTable, textTable, 0u, stringsStart})
+        PutWord(bytes, word);
+    return bytes + tables + strings;
+}
+
 class StartupTest : public ::testing::Test
 {
 protected:
@@ -109,10 +148,11 @@ protected:
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     }
 
+    // A store of its own for each call, kept until the test ends.
     std::unique_ptr<HostConfig> Store(const std::string& userText)
     {
-        WriteText(folder + "/user.conf", userText);
-        return std::make_unique<HostConfig>("Pelora", folder + "/user.conf", folder + "/machine.conf");
+        stores.push_back(std::make_unique<TestStore>(folder, userText));
+        return stores.back()->Open();
     }
 
     std::string Acceptable(const std::string& release = "1.1.5") const
@@ -122,16 +162,9 @@ protected:
     }
 
     // A catalogue in the program folder, compiled from msgid/msgstr pairs.
-    void Catalogue(const wxString& fileName, const std::vector<std::pair<std::string, std::string>>& entries)
+    void Catalogue(const wxString& fileName, const std::map<std::string, std::string>& entries)
     {
-        std::string po = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
-        for (const auto& [id, text] : entries)
-            po += "\nmsgid \"" + id + "\"\nmsgstr \"" + text + "\"\n";
-        const wxString poFile = folder + "/catalogue.po";
-        WriteText(poFile, po);
-        const std::string command = "msgfmt -o '" + std::string((programFolder + "/" + fileName).utf8_str()) +
-                                    "' '" + std::string(poFile.utf8_str()) + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        WriteText(programFolder + "/" + fileName, CompiledCatalogue(entries));
     }
 
     bool WizardExists() const
@@ -145,6 +178,7 @@ protected:
     wxString folder;
     wxString programFolder;
     wxString startDir;
+    std::vector<std::unique_ptr<TestStore>> stores;
 };
 
 TEST_F(StartupTest, ReleaseComparesAsPlainStrings)
@@ -197,7 +231,7 @@ TEST_F(StartupTest, AllChecksPassedRunsTheWizardAndClosesTheFrame)
     WriteText(programFolder + "/stars.db", "");
     auto config = Store(Acceptable("2.0"));
     wxTEST_DIALOG(Startup(*config).Run(programFolder), ExpectCancelledWizard());
-    EXPECT_EQ(config->GetPath("stars.db", Program), programFolder + "/stars.db");
+    EXPECT_EQ(config->GetPath("stars.db", Program), programFolder + wxFILE_SEP_PATH + "stars.db");
     EXPECT_EQ(config->GetText(102), "pelgath_en.chm");
     for (wxWindow* window : wxTopLevelWindows)
         EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(window)) << window->GetClassInfo()->GetClassName();
@@ -238,9 +272,7 @@ TEST_F(StartupTest, TranslatedCatalogueNamesMessagesCaptionAndHelpFile)
 {
     Catalogue("deutsch.mo", {{"pelgath_en.chm", "pelgath_de.chm"},
                              {"Pelgath", "Pelgath (de)"},
-                             {"Pelora program version is not acceptable.\\n\\nBefore importing You have to "
-                              "upgrade Pelora (at least to version 1.1.5).",
-                              "Pelora ist zu alt."}});
+                             {releaseMessage, "Pelora ist zu alt."}});
     auto config = Store("ProgramRelease=1.1.4\nLanguageFile=deutsch.lng\n");
     wxTEST_DIALOG(Startup(*config).Run(programFolder), ExpectStartupError("Pelora ist zu alt.", "Pelgath (de)"));
     EXPECT_EQ(config->GetText(102), "pelgath_de.chm");
@@ -251,9 +283,7 @@ TEST_F(StartupTest, TranslatedCatalogueNamesMessagesCaptionAndHelpFile)
 TEST_F(StartupTest, SystemLocaleNeitherShowsABoxNorChoosesTheCatalogue)
 {
     Catalogue("deutsch.mo", {{"pelgath_en.chm", "pelgath_de.chm"},
-                             {"Pelora program version is not acceptable.\\n\\nBefore importing You have to "
-                              "upgrade Pelora (at least to version 1.1.5).",
-                              "Pelora ist zu alt."}});
+                             {releaseMessage, "Pelora ist zu alt."}});
     auto config = Store("ProgramRelease=1.1.4\nLanguageFile=deutsch.lng\n");
     LogRecorder log;
     wxTEST_DIALOG(Startup(*config).Run(programFolder), ExpectStartupError("Pelora ist zu alt."));
@@ -275,11 +305,19 @@ TEST_F(StartupTest, SystemLocaleNeitherShowsABoxNorChoosesTheCatalogue)
 
 TEST_F(StartupTest, ProgramFolderIsTheExecutablesRealFolder)
 {
+#ifdef __WINDOWS__
+    // The build folder as the system names it, before the current folder moves.
+    wxFileName binaryDir = wxFileName::DirName(PELGATH_TEST_BINARY_DIR);
+    ASSERT_TRUE(binaryDir.MakeAbsolute());
+    const wxString expected = binaryDir.GetPath();
+#else
+    char* real = realpath(PELGATH_TEST_BINARY_DIR, nullptr);
+    ASSERT_NE(real, nullptr);
+    const wxString expected(real);
+    std::free(real);
+#endif
     ASSERT_TRUE(wxSetWorkingDirectory(folder));
-    char* expected = realpath(PELGATH_TEST_BINARY_DIR, nullptr);
-    ASSERT_NE(expected, nullptr);
-    EXPECT_EQ(Startup::ExecutableFolder(), wxString(expected));
-    std::free(expected);
+    EXPECT_EQ(Startup::ExecutableFolder(), expected);
 }
 
 } // namespace

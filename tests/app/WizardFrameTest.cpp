@@ -1,6 +1,7 @@
 #include "app/HelpViewer.h"
 #include "app/HostConfig.h"
 #include "app/MainFrame.h"
+#include "support/TestStore.h"
 #include "wizard/FolderPage.h"
 #include "wizard/FormatPage.h"
 #include "wizard/ImportPage.h"
@@ -17,7 +18,9 @@
 #include <wx/translation.h>
 
 #include <functional>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -69,7 +72,8 @@ protected:
         folder = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/wizard");
         wxRemoveFile(folder);
         ASSERT_TRUE(wxMkdir(folder));
-        config = std::make_unique<HostConfig>("Pelora", folder + "/user.conf", folder + "/machine.conf");
+        store = std::make_unique<TestStore>(folder);
+        config = store->Open();
         config->SetPath("/host", Program);
         config->SetHelpViewer(&viewer);
         HostConfig::SetBuiltinText(102, "pelgath_en.chm");
@@ -88,6 +92,7 @@ protected:
     }
 
     wxString folder;
+    std::unique_ptr<TestStore> store;
     std::unique_ptr<HostConfig> config;
     RecordingViewer viewer;
     MainFrame* frame = nullptr;
@@ -202,7 +207,9 @@ TEST_F(WizardFrameTest, CancellingOnTheImportPageImportsNothing)
     wxTEST_DIALOG(frame->RunImportWizard(), ExpectWizard([&](ImportWizard* wizard) {
         ASSERT_TRUE(wizard->ShowPage(LastPage(wizard), false));
     }));
-    EXPECT_FALSE(wxFileExists(folder + "/user.conf")) << "nothing was written to the store";
+    const auto stored = store->Open();
+    EXPECT_EQ(stored->GetNumberOfEntries(true) + stored->GetNumberOfGroups(true), 0u)
+        << "nothing was written to the store";
     EXPECT_FALSE(wxFileExists(folder + "/Pelgath.log"));
     wxDir data(folder + "/data");
     wxString any;
