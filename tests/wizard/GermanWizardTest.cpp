@@ -13,6 +13,7 @@
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <cstdlib>
 #include <string>
@@ -46,7 +47,7 @@ wxString Prompt(ImportWizard& wizard)
 // framework's button labels included.
 TEST(GermanWizardTest, PagesMessagesAndHelpFileComeFromTheHostLanguageCatalogue)
 {
-    setenv("LC_ALL", "C", 1);
+    wxSetEnv("LC_ALL", "C");
     const char* builtProgram = std::getenv("PELGATH_PROGRAM_DIR");
     ASSERT_NE(builtProgram, nullptr) << "run through ctest";
     const wxString catalogue = wxString(builtProgram) + "/deutsch.mo";
@@ -106,7 +107,7 @@ TEST(GermanWizardTest, PagesMessagesAndHelpFileComeFromTheHostLanguageCatalogue)
     EXPECT_TRUE(driver.Ran());
     EXPECT_EQ(driver.Result(), wxID_OK);
     EXPECT_EQ(viewer.shown, std::vector<std::string>{
-        (host.ProgramFolder() + "/" + helpFile + "|index.html").utf8_string()});
+        (host.ProgramFolder() + wxFILE_SEP_PATH + helpFile + "|index.html").utf8_string()});
     HostConfig::SetBuiltinText(102, wxString());
 }
 

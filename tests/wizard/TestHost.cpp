@@ -2,37 +2,31 @@
 
 #include "app/HostConfig.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace
 {
-std::string ReadWhole(const std::string& path)
+std::string Settings(const FixtureFolder& root, const std::string& languageFile)
 {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::string settings = "ProgramRelease=1.2\n";
+    if (!languageFile.empty())
+        settings += "LanguageFile=" + languageFile + "\n";
+    return settings + "[Directories]\nDataPath=" + root.File("data") + "\n";
 }
 }
 
 TestHost::TestHost(const std::string& languageFile)
-    : previous(hostConfig)
+    : store(root.path(), Settings(root, languageFile)),
+      config(store.Open()),
+      previous(hostConfig)
 {
     root.MakeFolder("program");
     root.MakeFolder("data");
     root.MakeFolder("source");
-    std::string settings = "ProgramRelease=1.2\n";
-    if (!languageFile.empty())
-        settings += "LanguageFile=" + languageFile + "\n";
-    settings += "[Directories]\nDataPath=" + root.File("data") + "\n";
-    root.Write("user.conf", settings);
-    hostConfig = new HostConfig("Pelora", wxString(root.File("user.conf")),
-                                wxString(root.File("machine.conf")));
+    hostConfig = config.get();
     hostConfig->SetPath(ProgramFolder(), Program);
 }
 
 TestHost::~TestHost()
 {
-    delete hostConfig;
     hostConfig = previous;
 }
 
@@ -63,10 +57,10 @@ void TestHost::WriteProgramFile(const std::string& name, const std::string& byte
 
 std::string TestHost::ReadData(const std::string& name) const
 {
-    return ReadWhole(root.File("data/" + name));
+    return root.Read("data/" + name);
 }
 
 std::string TestHost::ReadProgramFile(const std::string& name) const
 {
-    return ReadWhole(root.File("program/" + name));
+    return root.Read("program/" + name);
 }

@@ -2,16 +2,18 @@
 #define PELGATH_TESTS_TESTHOST_H
 
 #include "support/FixtureFolder.h"
+#include "support/TestStore.h"
 
 #include <wx/string.h>
 
+#include <memory>
 #include <string>
 
 class HostConfig;
 
 // A host installation of its own for one test: a program folder, a data
-// folder and a source folder, and a configuration store on files in the same
-// place, installed as the program's hostConfig while the object lives.
+// folder and a source folder, and a configuration store of its own, installed
+// as the program's hostConfig while the object lives.
 class TestHost
 {
 public:
@@ -33,6 +35,8 @@ public:
 
 private:
     FixtureFolder root;
+    TestStore store;
+    std::unique_ptr<HostConfig> config;
     HostConfig* previous;
 };
 

@@ -22,6 +22,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#ifdef __WINDOWS__
+#include <wx/msw/wrapwin.h>
+#endif
+
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -110,6 +115,14 @@ std::vector<std::string> Strings(const wxArrayString& array)
     return strings;
 }
 
+// Linux hides a file by its leading dot alone; Windows by an attribute.
+void Hide([[maybe_unused]] const std::string& dotFile)
+{
+#ifdef __WINDOWS__
+    ASSERT_TRUE(SetFileAttributesW(wxString::FromUTF8(dotFile).wc_str(), FILE_ATTRIBUTE_HIDDEN));
+#endif
+}
+
 const wxString noFormatText = "Select a format from the list below.";
 const wxString noFolderText = "Select a folder containing observations of selected format to import.";
 const wxString missingFolderText = "Folder does not exist.";
@@ -156,44 +169,29 @@ void RunWizard(const WizardDriver::Script& script, int expectedResult)
     EXPECT_EQ(driver.Result(), expectedResult);
 }
 
-struct ObsRecord
+// One record of an observation file as the host program lays it out: 120
+// bytes, little-endian, texts NUL-padded at their offsets; the fields that no
+// source here fills stay zero.  Compared whole, so that every platform must
+// write the same bytes.
+std::string ObsRecord(std::int32_t id, const std::string& star, double jd, const std::string& magnitude,
+                      const std::string& band, const std::string& scope)
 {
-    int id;
-    std::string star;
-    double jd;
-    std::string magnitude;
-    std::string band;
-    std::string scope;
-};
-
-std::string Text(const std::string& bytes, std::size_t offset, std::size_t size)
-{
-    const std::string field = bytes.substr(offset, size);
-    return field.substr(0, field.find('\0'));
+    std::string bytes(120, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>((static_cast<std::uint32_t>(id) >> (8 * i)) & 0xff);
+    bytes.replace(4, star.size(), star);
+    std::uint64_t jdBits;
+    std::memcpy(&jdBits, &jd, sizeof jdBits);
+    for (int i = 0; i < 8; ++i)
+        bytes[16 + i] = static_cast<char>((jdBits >> (8 * i)) & 0xff);
+    bytes.replace(28, magnitude.size(), magnitude);
+    bytes.replace(36, band.size(), band);
+    bytes.replace(44, scope.size(), scope);
+    return bytes;
 }
 
-// The records of an observation file, which the import creates in version 2.
-std::vector<ObsRecord> ReadObservations(const std::string& file)
-{
-    std::vector<ObsRecord> records;
-    EXPECT_EQ(file.substr(0, 8), std::string("/OBS:V2\0", 8));
-    EXPECT_EQ((file.size() - 8) % 120, 0u);
-    for (std::size_t offset = 8; offset + 120 <= file.size(); offset += 120)
-    {
-        const std::string bytes = file.substr(offset, 120);
-        ObsRecord record;
-        std::int32_t id;
-        std::memcpy(&id, bytes.data(), 4);
-        record.id = id;
-        record.star = Text(bytes, 4, 12);
-        std::memcpy(&record.jd, bytes.data() + 16, 8);
-        record.magnitude = Text(bytes, 28, 8);
-        record.band = Text(bytes, 36, 8);
-        record.scope = Text(bytes, 44, 16);
-        records.push_back(record);
-    }
-    return records;
-}
+// The import creates observation files in version 2.
+const std::string obsHeader("/OBS:V2\0", 8);
 
 class WizardTest : public ::testing::Test
 {
@@ -246,7 +244,7 @@ TEST_F(WizardTest, FolderPageChecksTheFolderAgainstTheChosenFormat)
     FixtureFolder ksoloRefused;
     ksoloRefused.MakeFolder("ABC1.raw");
     FixtureFolder ksoloAccepted;
-    ksoloAccepted.Write(".ABC1.raw", "");
+    Hide(ksoloAccepted.Write(".ABC1.raw", ""));
     const std::string file = pcobsAccepted.File("ABCCumulative.txt");
 
     struct Case
@@ -338,7 +336,7 @@ TEST_F(WizardTest, ObserverPageListsEveryCodeOnceSortedWithoutRegardToCase)
 {
     for (const char* name : {"abc1.raw", "ABC2.raw", "DEF0001.raw", "ABD1.raw", "Abb1.raw", "AB.raw"})
         host.WriteSource(name, "");
-    host.WriteSource(".XYZ1.raw", "");
+    Hide(host.WriteSource(".XYZ1.raw", ""));
     RunWizard([&](ImportWizard& wizard) {
         ChooseFormat(wizard, KSOLO);
         EnterFolder(wizard, host.SourceFolder());
@@ -461,16 +459,8 @@ TEST_F(WizardTest, ImportsPcobsDataThroughTheWizard)
         EXPECT_EQ(status->GetLabelText(), "Import was finished.");
     }, wxID_OK);
 
-    const std::vector<ObsRecord> records = ReadObservations(host.ReadData("ABC.obs"));
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].id, 1);
-    EXPECT_EQ(records[0].star, "R CYG");
-    EXPECT_DOUBLE_EQ(records[0].jd, 2451234.5);
-    EXPECT_EQ(records[0].magnitude, "10.2");
-    EXPECT_EQ(records[0].band, "V");
-    EXPECT_EQ(records[0].scope, "20cm SCT");
-    EXPECT_EQ(records[1].id, 2);
-    EXPECT_EQ(records[1].star, "CHI CYG");
+    EXPECT_EQ(host.ReadData("ABC.obs"), obsHeader + ObsRecord(1, "R CYG", 2451234.5, "10.2", "V", "20cm SCT")
+                                            + ObsRecord(2, "CHI CYG", 2451235.25, "5.1", "V", "20cm SCT"));
     EXPECT_EQ(host.ReadData("DEF.obs"), "");
     EXPECT_EQ(hostConfig->Read("Users", ""), "XYZABC");
     EXPECT_NE(host.ReadProgramFile("Pelgath.log").find("ABCCumulative.txt"), std::string::npos);
@@ -492,16 +482,9 @@ TEST_F(WizardTest, ImportsKsoloDataThroughTheWizard)
                                     "Message", wxICON_INFORMATION));
     }, wxID_OK);
 
-    const std::vector<ObsRecord> abc = ReadObservations(host.ReadData("ABC.obs"));
-    ASSERT_EQ(abc.size(), 2u);
-    EXPECT_EQ(abc[0].star, "R CYG");
-    EXPECT_EQ(abc[0].scope, "n/e");
-    EXPECT_EQ(abc[1].star, "CHI CYG");
-    EXPECT_EQ(abc[1].id, 2);
-    const std::vector<ObsRecord> def = ReadObservations(host.ReadData("DEF.obs"));
-    ASSERT_EQ(def.size(), 1u);
-    EXPECT_EQ(def[0].star, "SS CYG");
-    EXPECT_EQ(def[0].magnitude, "12.0  ");
+    EXPECT_EQ(host.ReadData("ABC.obs"), obsHeader + ObsRecord(1, "R CYG", 2451234.5, "10.2", "V", "n/e")
+                                            + ObsRecord(2, "CHI CYG", 2451235.5, "5.1", "V", "n/e"));
+    EXPECT_EQ(host.ReadData("DEF.obs"), obsHeader + ObsRecord(1, "SS CYG", 2451236.5, "12.0  ", "V", "n/e"));
     EXPECT_EQ(hostConfig->Read("Users", ""), "ABCDEF");
 }
 
@@ -534,13 +517,9 @@ TEST_F(WizardTest, ImportsValtEszDataThroughTheWizardAndShowsRejectedRecords)
                                     "Message", wxICON_INFORMATION));
     }, wxID_OK);
 
-    const std::vector<ObsRecord> records = ReadObservations(host.ReadData("ABC.obs"));
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].star, "R AND");
-    EXPECT_DOUBLE_EQ(records[0].jd, 2451234.5678);
-    EXPECT_EQ(records[0].magnitude, "<11.2");
-    EXPECT_EQ(records[0].band, "mv");
-    EXPECT_EQ(records[1].star, "OMI CET");
+    EXPECT_EQ(host.ReadData("ABC.obs"), obsHeader + ObsRecord(1, "R AND", 2451234.5678, "<11.2", "mv", "n/e")
+                                            + ObsRecord(2, "OMI CET", 2451235.5, "  3.4", "mv", "n/e"));
+    EXPECT_EQ(hostConfig->Read("Users", ""), "ABC");
 }
 
 TEST_F(WizardTest, FailedRunReportsOnThePageAndStillClosesTheWizard)
