@@ -46,7 +46,14 @@ void ImportRun::Run()
         foreignDecimal = '.';
     }
 
-    starCatalogue.Load();
+    // A catalogue that is there but unreadable would make every designation
+    // unknown, one box each; the user can mend the file and run again, so
+    // the run stops before any observer's file is touched.
+    if (starCatalogue.Load() != 0)
+    {
+        Fail(wxString::Format(_("Variable star database '%s' cannot be read."), starCatalogue.path()), Caption());
+        return;
+    }
 
     bool completed = true;
     switch (importOptions.formatIndex)

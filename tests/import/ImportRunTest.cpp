@@ -18,8 +18,7 @@
 namespace
 {
 
-using SourceSamples::ObsFile;
-using SourceSamples::PcobsFile;
+using namespace SourceSamples;
 
 using ImportRunTest = ImportFixture;
 
@@ -157,6 +156,46 @@ TEST_F(ImportRunTest, ObservationFileThatCannotBeReadEndsTheRun)
     // Nothing is left to be written at program exit.
     EXPECT_EQ(observationFile.count(), 0);
     EXPECT_FALSE(observationFile.modified());
+}
+
+TEST_F(ImportRunTest, StarDatabaseThatCannotBeReadEndsTheRunBeforeAnyObserver)
+{
+    root.MakeFolder("program/stars.db");
+    for (const std::string code : {"ABC", "DEF"})
+    {
+        Source(code + "0001.raw", KsoloFile(code, 2));
+        Source(code + "Cumulative.txt", PcobsFile(code, 2));
+    }
+    Source("C_cszot.dbf", ValtEszStarTable());
+    Source("c_eszl.dbf", ValtEszObservationTable({"ABC", "DEF"}, 2));
+    root.Write("data/ABC.obs", ObsFile({1}));
+    WriteConfig("Users", "XYZ");
+    const struct
+    {
+        SourceFormat format;
+        const char* caption;
+    } cases[] = {
+        {KSOLO, "Import KSOLO data"},
+        {PCObs, "Import PCObs data"},
+        {VALT_ESZ, "Import VALT_ESZ data"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.caption);
+        reporter = RecordingReporter();
+        RunImport(c.format, {"ABC", "DEF"});
+
+        ASSERT_EQ(reporter.errors.size(), 1u);
+        EXPECT_EQ(reporter.errors[0].text,
+                  "Variable star database '" + HostFile(programFolder, "stars.db") + "' cannot be read.");
+        EXPECT_EQ(reporter.errors[0].caption, c.caption);
+        EXPECT_TRUE(reporter.rejected.empty());
+        EXPECT_TRUE(reporter.counts.empty());
+        EXPECT_EQ(FileBytes(DataFile("ABC.obs")), ObsFile({1}));
+        EXPECT_FALSE(wxFileExists(DataFile("DEF.obs")));
+        EXPECT_TRUE(LogLines().empty());
+        EXPECT_EQ(UsersOnDisk(), "XYZ");
+    }
 }
 
 // Windows names a temporary file by three characters of its prefix, so no
