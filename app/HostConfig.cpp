@@ -14,7 +14,7 @@
 #include <new>
 
 #ifdef __WINDOWS__
-#include <windows.h>
+#include <wx/msw/wrapwin.h>
 #endif
 
 HostConfig* hostConfig = nullptr;

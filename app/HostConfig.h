@@ -29,9 +29,11 @@ struct TextEntry
 };
 
 // The host program's configuration store, under the vendor "Morvel".  On
-// Windows wxConfig is the registry (current user, local machine as fallback);
-// elsewhere it is the user's file ~/.<app> with the machine-wide file as
-// fallback.  Tests pass their own file names.
+// Windows wxConfig is the registry, Software\Morvel\<app> of the current
+// user with the local machine's key as fallback; elsewhere it is the user's
+// file ~/.<app> with the machine-wide file as fallback.  Tests pass their own
+// file names there, and an application name of their own on Windows, where
+// the file names would be taken as key names.
 class HostConfig : public wxConfig
 {
 public:
@@ -44,7 +46,7 @@ public:
     // Puts the value on disk at once; false when it could not be saved.
     bool Write(const wxString& key, const wxString& value);
     // True when the store's files held something it could not read; such a
-    // store is not rewritten.
+    // store is not rewritten.  Only the file store knows such faults.
     bool ReadFault() const { return readFault; }
 
     wxString GetPath(const wxString& name, int kind) const;
