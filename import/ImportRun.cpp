@@ -124,11 +124,17 @@ bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& 
     return true;
 }
 
-void ImportRun::AddRecord(ObservationRecord& record)
+bool ImportRun::AddRecord(ObservationRecord& record)
 {
     SetField(record.scope, observerScope);
     record.id = observationFile.NextId();
-    observationFile.Add(record);
+    if (observationFile.Add(record) == 0)
+        return true;
+    // Part of an observer's import must reach the disk neither now nor at
+    // exit: the old file stays as it was.
+    observationFile.Discard();
+    Fail(_("Memory allocation error"), Caption());
+    return false;
 }
 
 void ImportRun::Fail(const wxString& message, const wxString& caption)

@@ -29,8 +29,10 @@ public:
     // end; a code that cannot name a file is reported and skipped (true).
     bool ObserverPass(const wxString& code, const std::function<bool()>& readSource);
 
-    // Sets scope and id and appends the record to the observer's file.
-    void AddRecord(ObservationRecord& record);
+    // Sets scope and id and appends the record to the observer's file.  False
+    // when the table cannot take it: the run has then ended (through Fail)
+    // and the observer's table is dropped unsaved.
+    bool AddRecord(ObservationRecord& record);
 
     // Reports the error that ends the run.
     void Fail(const wxString& message, const wxString& caption);

@@ -60,8 +60,9 @@ bool KsoloReader::ReadFiles(const SourceFolder& folder)
         std::string line;
         while (reader.ReadLine(line))
         {
-            if (auto record = ConvertObservationLine(line, TextObservationLayout::ksolo, observer, run))
-                run.AddRecord(*record);
+            auto record = ConvertObservationLine(line, TextObservationLayout::ksolo, observer, run);
+            if (record && !run.AddRecord(*record))
+                return false;
         }
         reader.Close();
         ImportLog::Append(KSOLO, currentObserver, path);

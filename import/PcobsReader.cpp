@@ -61,8 +61,9 @@ bool PcobsReader::ReadFile(const wxString& path)
         ++skipped;
     while (reader.ReadLine(line))
     {
-        if (auto record = ConvertObservationLine(line, TextObservationLayout::pcobs, observer, run))
-            run.AddRecord(*record);
+        auto record = ConvertObservationLine(line, TextObservationLayout::pcobs, observer, run);
+        if (record && !run.AddRecord(*record))
+            return false;
     }
     return true;
 }

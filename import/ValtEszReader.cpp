@@ -60,9 +60,8 @@ bool ValtEszReader::Read()
     {
         bool read = false;
         const bool goOn = run.ObserverPass(code, [&] {
-            ReadObserver(identification, ToBytes(code));
-            read = true;
-            return true;
+            read = ReadObserver(identification, ToBytes(code));
+            return read;
         });
         if (!goOn)
             return false;
@@ -166,15 +165,15 @@ ValtEszObservation ValtEszReader::Observation(std::size_t record) const
     return ValtEszObservation{observations.data() + record * ValtEszObservation::size};
 }
 
-void ValtEszReader::ReadObserver(const StarIdentification& identification, const std::string& code)
+bool ValtEszReader::ReadObserver(const StarIdentification& identification, const std::string& code)
 {
     const std::uint32_t key = CodeKey(code);
     // A code longer than the initials, or with a NUL in it, equals none of them.
     if (key == noCode || code.find('\0') != std::string::npos)
-        return;
+        return true;
     const auto found = groupOfCode.find(key);
     if (found == groupOfCode.end())
-        return;
+        return true;
     const CodeGroup& group = found->second;
     for (std::size_t index = group.start; index < group.start + group.size; ++index)
     {
@@ -187,8 +186,10 @@ void ValtEszReader::ReadObserver(const StarIdentification& identification, const
         record.jd = run.ConvertJulianDate(std::string(source.jdText())) + 2400000.0;
         SetMagnitude(record, source);
         SetField(record.band, "mv");
-        run.AddRecord(record);
+        if (!run.AddRecord(record))
+            return false;
     }
+    return true;
 }
 
 void ValtEszReader::SetMagnitude(ObservationRecord& record, const ValtEszObservation& source)

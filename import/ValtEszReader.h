@@ -30,7 +30,8 @@ public:
 private:
     bool LoadStarTable();
     bool LoadObservations();
-    void ReadObserver(const StarIdentification& identification, const std::string& code);
+    // False when the run has ended (a record could not be added).
+    bool ReadObserver(const StarIdentification& identification, const std::string& code);
     ValtEszObservation Observation(std::size_t record) const;
     // "%c%4.1f" of the flag and the number in the magnitude text.  Formatting
     // a number is the costliest step of a record, and the texts repeat, so

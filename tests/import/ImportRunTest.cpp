@@ -7,13 +7,22 @@
 #include "store/ObservationFile.h"
 #include "support/ImportFixture.h"
 #include "support/SourceSamples.h"
+#include "support/ValtEszFixture.h"
 
 #include <wx/filefn.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
+
+#ifndef __WINDOWS__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace
 {
@@ -197,6 +206,99 @@ TEST_F(ImportRunTest, StarDatabaseThatCannotBeReadEndsTheRunBeforeAnyObserver)
         EXPECT_EQ(UsersOnDisk(), "XYZ");
     }
 }
+
+// The address space is capped in a child process, which sanitizers' shadow
+// memory would not fit; Windows has no such cap.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__WINDOWS__)
+namespace
+{
+rlim_t AddressSpaceInUse()
+{
+    long pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r"))
+    {
+        if (std::fscanf(statm, "%ld", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    return static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+// The size of a file that holds a version-2 header and zeros only; -1 for
+// any other file.  Read in small pieces: a large block freed here would stay
+// in the heap for the next capped child to fill without a new mapping.
+long long ZeroRecordFileSize(const std::string& path)
+{
+    std::FILE* file = OpenPath(path, "rb");
+    if (file == nullptr)
+        return -1;
+    char piece[65536];
+    long long size = 0;
+    bool zeros = std::fread(piece, 1, 8, file) == 8 && std::string(piece, 8) == std::string("/OBS:V2", 8);
+    for (std::size_t got; zeros && (got = std::fread(piece, 1, sizeof piece, file)) > 0; size += got)
+        zeros = std::string(piece, got).find_first_not_of('\0') == std::string::npos;
+    std::fclose(file);
+    return zeros ? size + 8 : -1;
+}
+}
+
+TEST_F(ImportRunTest, RecordThatCannotBeAddedEndsTheRunWithTheObserversFileUnchanged)
+{
+    // ABC's file is 48 MiB of records, mostly a hole.  The cap leaves room to
+    // load it and to grow it once by an eighth, so some of ABC's observations
+    // are added before one cannot be.
+    constexpr int oldRecords = 48 * 1024 * 1024 / ObservationRecord::size;
+    constexpr int abcLines = oldRecords / 8 + 1000;
+    constexpr rlim_t mebibyte = 1 << 20;
+    constexpr long long oldSize = 8LL + static_cast<long long>(oldRecords) * ObservationRecord::size;
+    root.Write("program/stars.db", StarsDb());
+    Source("C_cszot.dbf", ValtEszStarTable());
+    std::string valtEszRecords;
+    for (const auto& [code, lines] : {std::pair<std::string, int>{"DEF", 2}, {"ABC", abcLines}, {"GHI", 2}})
+    {
+        Source(code + "0001.raw", KsoloFile(code, lines));
+        Source(code + "Cumulative.txt", PcobsFile(code, lines));
+        for (int i = 0; i < lines; ++i)
+            valtEszRecords += ValtEszFixture::Observation("51234.5", ' ', "9.5", "0001+38", code);
+    }
+    Source("c_eszl.dbf", ValtEszFixture::ObservationTable(valtEszRecords));
+    const struct
+    {
+        SourceFormat format;
+        const char* caption;
+    } cases[] = {
+        {KSOLO, "Import KSOLO data"},
+        {PCObs, "Import PCObs data"},
+        {VALT_ESZ, "Import VALT_ESZ data"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.caption);
+        std::remove(DataFile("DEF.obs").c_str());
+        std::remove(ProgramFile("Pelgath.log").c_str());
+        const std::string abc = root.Write("data/ABC.obs", std::string("/OBS:V2", 8));
+        ASSERT_EQ(truncate(abc.c_str(), oldSize), 0);
+
+        const auto importCapped = [&] {
+            const rlim_t cap = AddressSpaceInUse() + 110 * mebibyte;
+            const struct rlimit limit = {cap, cap};
+            setrlimit(RLIMIT_AS, &limit);
+            RunImport(c.format, {"DEF", "ABC", "GHI"});
+            // What program exit does with the table: nothing reaches the disk.
+            observationFile.Close();
+            return reporter.errors.size() == 1 && reporter.errors[0].text == "Memory allocation error"
+                   && reporter.errors[0].caption == c.caption && reporter.counts.empty();
+        };
+        EXPECT_EXIT(std::_Exit(importCapped() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+
+        EXPECT_EQ(StoredRecords("DEF").size(), 2u);
+        EXPECT_EQ(ZeroRecordFileSize(abc), oldSize);
+        EXPECT_FALSE(wxFileExists(DataFile("GHI.obs")));
+        EXPECT_EQ(LogLines().size(), 1u);
+        EXPECT_EQ(UsersOnDisk(), "");
+    }
+}
+#endif
 
 // Windows names a temporary file by three characters of its prefix, so no
 // length of the code makes the save fail there.
