@@ -16,6 +16,11 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelgath'
 work=$(mktemp -d "${TMPDIR:-/tmp}/pelgath-installer.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
+# The first Wine program of a new server starts Wine's background processes,
+# which keep the standard output and error they are given until the server
+# ends; were those ctest's pipes, ctest would wait for them until its timeout.
+"$wine_run" winepath -w / </dev/null >/dev/null 2>&1
+
 fail() {
     printf "FAIL (%s): %s\n" "$case" "$*" >&2
     exit 1
