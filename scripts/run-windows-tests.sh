@@ -23,6 +23,10 @@ fi
 # One server for every test: a process start then costs a tenth of a second.
 # (One may be running already, for another run of the suite.)
 wineserver -p >/dev/null 2>&1 </dev/null || true
+# The first program of a new server also starts Wine's own background
+# programs, which hold that program's output open until the server ends:
+# started here, they do not make a test wait for its timeout.
+wine winepath -w / </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
 xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir build-windows --output-on-failure -j "$(nproc)" "$@"
