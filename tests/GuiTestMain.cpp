@@ -31,7 +31,8 @@ void FailOnAssertion(const wxString& file, int line, const wxString& func, const
 // Answers a modal dialog that no test expected, so that no test ever waits
 // for a click; a test that expects dialogs registers its own hook, which is
 // asked first.  A dialog the test itself names "modal-under-test" really runs
-// modally (the help window is tested beside one); the test ends it.
+// modally (the help window is tested beside one, a native message box is
+// looked at while it shows); the test ends it.
 class UnexpectedDialogHook : public wxModalDialogHook
 {
 protected:

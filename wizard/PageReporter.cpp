@@ -1,5 +1,7 @@
 #include "wizard/PageReporter.h"
 
+#include "wizard/QuestionMessageDialog.h"
+
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 
@@ -15,7 +17,7 @@ void PageReporter::SetStatus(const wxString& text)
 
 void PageReporter::ReportError(const wxString& message, const wxString& caption)
 {
-    wxMessageBox(message, caption, wxOK | wxICON_QUESTION, page);
+    QuestionMessageDialog(page, message, caption).ShowModal();
 }
 
 void PageReporter::ReportRejected(const wxString& message, const wxString& caption)
