@@ -14,6 +14,7 @@
 
 #include <wx/intl.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace
@@ -24,10 +25,56 @@ wxString Shown(const wxString& code)
     shown.Replace(wxString(wxUniChar(0), 1), "\\0");
     return shown;
 }
+
+// The character the C runtime's strtod takes as the decimal point under the
+// locale in force, or NUL when it is neither of the two the sources use.
+char StrtodDecimalPoint()
+{
+    if (std::strtod("0.5", nullptr) == 0.5)
+        return '.';
+    if (std::strtod("0,5", nullptr) == 0.5)
+        return ',';
+    return '\0';
+}
+
+// What strtod gives for the plain spellings every source uses: a sign, digits
+// and one decimal point (`point`, or `other`, which the run would put in its
+// place), at most 2^53 as a whole number.  Such a number and a power of ten
+// up to 10^22 are both exact doubles, so one division rounds as strtod does.
+// For any other text (blanks, exponent, hexadecimal, more digits) false, and
+// the text is left to strtod.
+bool ParsePlainDecimal(std::string_view text, char point, char other, double& value)
+{
+    static const double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::size_t at = 0;
+    const auto next = [&] { return at < text.size() ? text[at] : '\0'; };
+    const bool negative = next() == '-';
+    if (next() == '-' || next() == '+')
+        ++at;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    for (; next() >= '0' && next() <= '9'; ++at, ++digits)
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[at] - '0');
+    if (next() == point || next() == other)
+    {
+        for (++at; next() >= '0' && next() <= '9'; ++at, ++digits, ++decimals)
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[at] - '0');
+    }
+    const char end = next();
+    if (digits == 0 || digits > 19 || mantissa > (std::uint64_t{1} << 53) || end == 'e' || end == 'E' || end == 'x'
+        || end == 'X')
+        return false;
+    value = static_cast<double>(mantissa) / powersOfTen[decimals];
+    if (negative)
+        value = -value;
+    return true;
+}
 }
 
 ImportRun::ImportRun(const ImportOptions& options, ImportReporter& reporter)
-    : importOptions(options), runReporter(reporter)
+    : importOptions(options), runReporter(reporter), decimalPoint(StrtodDecimalPoint())
 {
 }
 
@@ -45,6 +92,7 @@ void ImportRun::Run()
         nativeDecimal = ',';
         foreignDecimal = '.';
     }
+    decimalPoint = StrtodDecimalPoint();
 
     // A catalogue that is there but unreadable would make every designation
     // unknown, one box each; the user can mend the file and run again, so
@@ -142,12 +190,17 @@ void ImportRun::Fail(const wxString& message, const wxString& caption)
     runReporter.ReportError(message, caption);
 }
 
-double ImportRun::ConvertJulianDate(std::string text) const
+double ImportRun::ConvertJulianDate(std::string_view text) const
 {
-    const std::size_t separator = text.find(foreignDecimal);
+    // strtod costs more than all the rest of a record.
+    double value;
+    if (nativeDecimal == decimalPoint && ParsePlainDecimal(text, nativeDecimal, foreignDecimal, value))
+        return value;
+    std::string converted(text);
+    const std::size_t separator = converted.find(foreignDecimal);
     if (separator != std::string::npos)
-        text[separator] = nativeDecimal;
-    return std::strtod(text.c_str(), nullptr);
+        converted[separator] = nativeDecimal;
+    return std::strtod(converted.c_str(), nullptr);
 }
 
 void ImportRun::RegisterObservers()

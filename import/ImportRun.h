@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 class ImportReporter;
 struct ObservationRecord;
@@ -38,7 +39,7 @@ public:
     void Fail(const wxString& message, const wxString& caption);
 
     // A Julian Date text with either decimal separator, as a number.
-    double ConvertJulianDate(std::string text) const;
+    double ConvertJulianDate(std::string_view text) const;
 
     int importedCount = 0;
     char nativeDecimal = '.';
@@ -52,6 +53,9 @@ private:
     const ImportOptions& importOptions;
     ImportReporter& runReporter;
     std::string observerScope;
+    // The decimal point strtod takes, probed when the run is made and again
+    // when it starts, as the separators are.
+    char decimalPoint;
 };
 
 #endif

@@ -48,7 +48,14 @@ bool LineReader::Fill()
         return false;
     position = 0;
     filled = std::fread(buffer.data(), 1, buffer.size(), file);
+    returns.Reset();
+    lineFeeds.Reset();
     return filled > 0;
+}
+
+std::size_t LineReader::NextLineEnd()
+{
+    return std::min(returns.Next(buffer.data(), position, filled), lineFeeds.Next(buffer.data(), position, filled));
 }
 
 bool LineReader::ReadLine(std::string& line)
@@ -68,15 +75,13 @@ bool LineReader::ReadLine(std::string& line)
                 continue;
             }
         }
-        const char* begin = buffer.data() + position;
-        const char* end = buffer.data() + filled;
-        const char* stop = std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; });
-        line.append(begin, stop);
-        position = static_cast<std::size_t>(stop - buffer.data());
-        if (stop != end)
+        const std::size_t stop = NextLineEnd();
+        line.append(buffer.data() + position, stop - position);
+        position = stop;
+        if (stop != filled)
         {
             ++position;
-            skipLineFeed = *stop == '\r';
+            skipLineFeed = buffer[stop] == '\r';
             return true;
         }
         gotBytes = true;

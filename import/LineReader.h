@@ -1,6 +1,8 @@
 #ifndef PELGATH_LINEREADER_H
 #define PELGATH_LINEREADER_H
 
+#include "import/ByteFinder.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
@@ -30,6 +32,9 @@ public:
 
 private:
     bool Fill();
+    // The position of the first CR or LF from `position` on, `filled` when
+    // the buffer holds none.
+    std::size_t NextLineEnd();
 
     std::FILE* file = nullptr;
     std::vector<char> buffer;
@@ -37,6 +42,8 @@ private:
     std::size_t filled = 0;
     // The previous line ended at a CR: an LF right after it belongs to it.
     bool skipLineFeed = false;
+    ByteFinder returns{'\r'};
+    ByteFinder lineFeeds{'\n'};
 };
 
 #endif

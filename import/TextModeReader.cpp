@@ -4,6 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace
 {
 constexpr std::size_t readAhead = 64 * 1024;
@@ -94,7 +97,14 @@ bool TextModeReader::Fill()
 {
     rawPos = 0;
     rawEnd = std::fread(raw.data(), 1, raw.size(), file);
+    returns.Reset();
+    endsOfData.Reset();
     return rawEnd > 0;
+}
+
+std::size_t TextModeReader::NextSpecial()
+{
+    return std::min(returns.Next(raw.data(), rawPos, rawEnd), endsOfData.Next(raw.data(), rawPos, rawEnd));
 }
 
 std::size_t TextModeReader::Read(void* buffer, std::size_t size)
@@ -107,6 +117,13 @@ std::size_t TextModeReader::Read(void* buffer, std::size_t size)
     {
         if (rawPos == rawEnd && !Fill())
             break;
+        // The bytes up to the next CR or 0x1A go across as they are.
+        const std::size_t plain = std::min(NextSpecial() - rawPos, size - produced);
+        std::memcpy(out + produced, raw.data() + rawPos, plain);
+        produced += plain;
+        rawPos += plain;
+        if (produced == size || rawPos == rawEnd)
+            continue;
         const char c = raw[rawPos++];
         if (c == endOfData)
         {

@@ -1,6 +1,8 @@
 #ifndef PELGATH_TEXTMODEREADER_H
 #define PELGATH_TEXTMODEREADER_H
 
+#include "import/ByteFinder.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
@@ -30,6 +32,9 @@ public:
 
 private:
     bool Fill();
+    // The position of the first CR or 0x1A from rawPos on, rawEnd when the
+    // bytes read ahead hold none.
+    std::size_t NextSpecial();
 
     std::FILE* file = nullptr;
     bool ended = false;
@@ -38,6 +43,8 @@ private:
     std::vector<char> raw;
     std::size_t rawPos = 0;
     std::size_t rawEnd = 0;
+    ByteFinder returns{'\r'};
+    ByteFinder endsOfData{0x1A};
 };
 
 #endif

@@ -89,10 +89,12 @@ std::pair<std::string, std::string> SplitBandColumn(std::string_view column)
         codes = column;
     }
 
-    std::string code4;
+    std::string code4(codes.size(), '\0');
+    std::size_t kept = 0;
     for (const char c : codes)
         if (c != ' ')
-            code4 += c;
+            code4[kept++] = c;
+    code4.resize(kept);
     return {band.empty() ? std::string("mv") : std::string(band), code4};
 }
 
@@ -106,7 +108,7 @@ std::optional<ObservationRecord> ConvertObservationLine(std::string_view line,
 
     ObservationRecord record;
     SetField(record.star, CutTrailingBlanks(ColumnText(line, layout.star)));
-    record.jd = run.ConvertJulianDate(std::string(ColumnText(line, layout.julianDate)));
+    record.jd = run.ConvertJulianDate(ColumnText(line, layout.julianDate));
     SetField(record.magnitude, NormaliseMagnitudeText(ColumnText(line, layout.magnitude)));
     const auto [band, code4] = SplitBandColumn(ColumnText(line, layout.bandAndCodes));
     SetField(record.band, band);

@@ -183,7 +183,7 @@ bool ValtEszReader::ReadObserver(const StarIdentification& identification, const
         if (!identification.Identify(source, star))
             continue;
         SetField(record.star, star);
-        record.jd = run.ConvertJulianDate(std::string(source.jdText())) + 2400000.0;
+        record.jd = run.ConvertJulianDate(source.jdText()) + 2400000.0;
         SetMagnitude(record, source);
         SetField(record.band, "mv");
         if (!run.AddRecord(record))

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 // One observation as the host program stores it: 120 bytes, little-endian,
@@ -41,8 +42,9 @@ void SetField(char (&field)[N], std::string_view text, bool terminated = true)
 {
     const std::size_t room = terminated ? N - 1 : N;
     const std::size_t length = text.size() < room ? text.size() : room;
-    for (std::size_t i = 0; i < N; ++i)
-        field[i] = i < length ? text[i] : '\0';
+    if (length > 0)
+        std::memcpy(field, text.data(), length);
+    std::memset(field + length, 0, N - length);
 }
 
 // The text of a field, up to its NUL or its full width.

@@ -31,6 +31,18 @@ using namespace SourceSamples;
 
 using ImportRunTest = ImportFixture;
 
+struct FormatCaption
+{
+    SourceFormat format;
+    const char* caption;
+};
+
+const FormatCaption formatCaptions[] = {
+    {KSOLO, "Import KSOLO data"},
+    {PCObs, "Import PCObs data"},
+    {VALT_ESZ, "Import VALT_ESZ data"},
+};
+
 TEST_F(ImportRunTest, UsersGainCodesNotAtAThreeCharacterBoundary)
 {
     WriteConfig("Users", "ABCDEF");
@@ -179,16 +191,7 @@ TEST_F(ImportRunTest, StarDatabaseThatCannotBeReadEndsTheRunBeforeAnyObserver)
     Source("c_eszl.dbf", ValtEszObservationTable({"ABC", "DEF"}, 2));
     root.Write("data/ABC.obs", ObsFile({1}));
     WriteConfig("Users", "XYZ");
-    const struct
-    {
-        SourceFormat format;
-        const char* caption;
-    } cases[] = {
-        {KSOLO, "Import KSOLO data"},
-        {PCObs, "Import PCObs data"},
-        {VALT_ESZ, "Import VALT_ESZ data"},
-    };
-    for (const auto& c : cases)
+    for (const FormatCaption& c : formatCaptions)
     {
         SCOPED_TRACE(c.caption);
         reporter = RecordingReporter();
@@ -262,16 +265,7 @@ TEST_F(ImportRunTest, RecordThatCannotBeAddedEndsTheRunWithTheObserversFileUncha
             valtEszRecords += ValtEszFixture::Observation("51234.5", ' ', "9.5", "0001+38", code);
     }
     Source("c_eszl.dbf", ValtEszFixture::ObservationTable(valtEszRecords));
-    const struct
-    {
-        SourceFormat format;
-        const char* caption;
-    } cases[] = {
-        {KSOLO, "Import KSOLO data"},
-        {PCObs, "Import PCObs data"},
-        {VALT_ESZ, "Import VALT_ESZ data"},
-    };
-    for (const auto& c : cases)
+    for (const FormatCaption& c : formatCaptions)
     {
         SCOPED_TRACE(c.caption);
         std::remove(DataFile("DEF.obs").c_str());

@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -205,6 +209,41 @@ void ExpectDates(const ImportRun& run)
 TEST_F(ConvertObservationLineTest, JulianDateTakesEitherSeparator)
 {
     ExpectDates(run);
+}
+
+// The run reads plain dates itself, for speed; every text must still give
+// strtod's value to the last bit, after the comma is made a point.
+TEST_F(ConvertObservationLineTest, JulianDateIsStrtodsValueOfEveryText)
+{
+    const auto strtodValue = [](std::string text) {
+        const std::size_t comma = text.find(',');
+        if (comma != std::string::npos)
+            text[comma] = '.';
+        return std::strtod(text.c_str(), nullptr);
+    };
+    std::vector<std::string> texts = {
+        "-0", "+2451234.5", "-2451234,125", ".5", "5.", ",5", "+", "-", ".", " 2451234.5", "\t1",
+        "2451234.5e1", "2451234.5E-2", "2451234e", "0x1p3", "0X10", "inf", "nan", "2451234.5.3",
+        "2451234,5.3", "2451234.5,3", "9007199254740992", "9007199254740993", "9007199254740993.0",
+        "12345678901234567890.5", "0.00000000000000000000001", "1.0000000000000000000001",
+        "000000000000000000002451234.5", "1.7976931348623157", "0.1", "0.3", "2451234.1",
+        std::string("2451234.5\0" "9", 11), "2451234.123456789", "99999999999999999999",
+    };
+    std::mt19937 random(20261214);
+    for (int i = 0; i < 20000; ++i)
+    {
+        std::string text = std::to_string(2400000 + random() % 100000);
+        text += i % 2 == 0 ? '.' : ',';
+        for (unsigned decimals = random() % 10; decimals > 0; --decimals)
+            text += static_cast<char>('0' + random() % 10);
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts)
+    {
+        const double expected = strtodValue(text);
+        const double value = run.ConvertJulianDate(text);
+        EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << '"' << text << "\" " << value;
+    }
 }
 
 // A system whose language writes decimal commas: the probe of a run finds the
