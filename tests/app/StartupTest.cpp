@@ -4,6 +4,10 @@
 #include "support/TestStore.h"
 #include "wizard/ImportWizard.h"
 
+#ifdef __WINDOWS__
+#include "ShownMessageBox.h"
+#endif
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/ffile.h>
@@ -21,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -216,6 +221,31 @@ TEST_F(StartupTest, OnlyTheFirstFailingCheckIsReported)
     }
     EXPECT_FALSE(WizardExists());
 }
+
+#ifdef __WINDOWS__
+// The boxes on the screen, with the settings from the registry: the framework
+// shows the two paragraphs of a message as the heading and the text of a task
+// dialog, or as one text in the classic box.
+TEST_F(StartupTest, WindowsShowsEachCheckFailureInItsOwnBoxWithTheErrorIcon)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {"", releaseMessage},
+        {"ProgramRelease=1.1.5\n", configurationMessage},
+        {Acceptable(), catalogueMessage},
+    };
+    for (const auto& [settings, message] : cases)
+    {
+        auto config = Store(settings);
+        ShownMessageBox box;
+        Startup(*config).Run(programFolder);
+        ASSERT_TRUE(box.Seen()) << message;
+        EXPECT_EQ(box.Title(), "Pelgath");
+        EXPECT_EQ(box.Text(), message);
+        EXPECT_EQ(box.Icon(), wxICON_ERROR);
+        EXPECT_FALSE(WizardExists());
+    }
+}
+#endif
 
 TEST_F(StartupTest, CatalogueMustLieInTheProgramFolderNotTheCurrentOne)
 {
