@@ -36,12 +36,13 @@ constexpr std::size_t rememberedMagnitudes = 4096;
 // noCode for a text that no initials can equal.
 std::uint32_t CodeKey(std::string_view code)
 {
-    code = code.substr(0, code.find('\0'));
-    if (code.size() > 3)
-        return noCode;
     std::uint32_t key = 0;
-    for (std::size_t i = 0; i < code.size(); ++i)
+    for (std::size_t i = 0; i < code.size() && code[i] != '\0'; ++i)
+    {
+        if (i == 3)
+            return noCode;
         key |= static_cast<std::uint32_t>(static_cast<unsigned char>(code[i])) << (8 * i);
+    }
     return key;
 }
 } // namespace
@@ -118,26 +119,50 @@ bool ValtEszReader::LoadObservations()
     // a scan of the whole file from byte 162 would.
     try
     {
+        // Read in place: the file's length is as much as text mode can give,
+        // and only a file that grew since is read on in blocks.
         const long length = reader.Length();
-        observations.reserve(length > dataOffset ? static_cast<std::size_t>(length - dataOffset) : 0);
-        char block[ValtEszObservation::size * 2048];
+        observations.resize(length > dataOffset ? static_cast<std::size_t>(length - dataOffset) : 0);
+        std::size_t got = 0;
         if (reader.Seek(dataOffset))
         {
-            std::size_t got;
-            do
+            got = reader.Read(observations.data(), observations.size());
+            if (got == observations.size())
             {
-                got = reader.Read(block, sizeof block);
-                observations.append(block, got);
-            } while (got == sizeof block);
+                char block[ValtEszObservation::size * 2048];
+                std::size_t more;
+                do
+                {
+                    more = reader.Read(block, sizeof block);
+                    observations.append(block, more);
+                    got += more;
+                } while (more == sizeof block);
+            }
         }
+        observations.resize(got);
         // A record cut short by the end of the data is not one.
         observations.resize(observations.size() - observations.size() % ValtEszObservation::size);
         const std::size_t recordCount = observations.size() / ValtEszObservation::size;
         if (recordCount > UINT32_MAX)
             throw std::bad_alloc();
+        // The observers' codes repeat over and over: a few recent ones are
+        // kept beside the map, whose elements never move.
+        struct RecentGroup
+        {
+            std::uint32_t key = noCode;
+            CodeGroup* group = nullptr;
+        };
+        RecentGroup recent[64];
+        const auto groupOf = [&](std::size_t record) -> CodeGroup& {
+            const std::uint32_t key = CodeKey(Observation(record).initials());
+            RecentGroup& slot = recent[(key * 0x9E3779B1u) >> 26];
+            if (slot.group == nullptr || slot.key != key)
+                slot = {key, &groupOfCode[key]};
+            return *slot.group;
+        };
         // Counted first, so that the groups take exactly one number per record.
         for (std::size_t record = 0; record < recordCount; ++record)
-            ++groupOfCode[CodeKey(Observation(record).code())].size;
+            ++groupOf(record).size;
         std::size_t start = 0;
         for (auto& [key, group] : groupOfCode)
         {
@@ -148,7 +173,7 @@ bool ValtEszReader::LoadObservations()
         recordsByCode.resize(recordCount);
         for (std::size_t record = 0; record < recordCount; ++record)
         {
-            CodeGroup& group = groupOfCode[CodeKey(Observation(record).code())];
+            CodeGroup& group = groupOf(record);
             recordsByCode[group.start + group.size++] = static_cast<std::uint32_t>(record);
         }
     }
