@@ -17,10 +17,25 @@ wxString ProgramFile(const wxString& name)
     return wxString(dir != nullptr ? dir : "") + "/" + name;
 }
 
-// The viewer's frame: the HTML Help viewer gives its top-level window this class.
+BOOL CALLBACK FindViewer(HWND window, LPARAM found)
+{
+    wchar_t className[32] = L"";
+    GetClassNameW(window, className, 32);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != GetCurrentProcessId() || wxString(className) != "HH Parent")
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+// The viewer's frame, which the HTML Help viewer gives this class, in this
+// process: other programs' help stays out of the test.
 HWND ViewerWindow()
 {
-    return FindWindowW(L"HH Parent", nullptr);
+    HWND viewer = nullptr;
+    EnumWindows(FindViewer, reinterpret_cast<LPARAM>(&viewer));
+    return viewer;
 }
 
 wxString WindowTitle(HWND window)
