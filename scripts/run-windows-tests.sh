@@ -23,10 +23,11 @@ fi
 # One server for every test: a process start then costs a tenth of a second.
 # (One may be running already, for another run of the suite.)
 wineserver -p >/dev/null 2>&1 </dev/null || true
+trap 'wineserver -k 2>/dev/null || true' EXIT
 # The first program of a new server also starts Wine's own background
 # programs, which hold that program's output open until the server ends:
-# started here, they do not make a test wait for its timeout.
-wine winepath -w / </dev/null >/dev/null 2>&1
-trap 'wineserver -k 2>/dev/null || true' EXIT
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir build-windows --output-on-failure -j "$(nproc)" "$@"
+# started before ctest, they do not make a test wait for its timeout.  The
+# desktop among them must start on the virtual display, or no window opens.
+xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
+    wine winepath -w / </dev/null >/dev/null 2>&1
+    exec ctest --test-dir build-windows --output-on-failure -j "$(nproc)" "$@"' sh "$@"
