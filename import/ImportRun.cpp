@@ -47,24 +47,29 @@ bool ParsePlainDecimal(std::string_view text, char point, char other, double& va
 {
     static const double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    std::size_t at = 0;
-    const auto next = [&] { return at < text.size() ? text[at] : '\0'; };
-    const bool negative = next() == '-';
-    if (next() == '-' || next() == '+')
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const auto isDigit = [&] { return at != end && static_cast<unsigned char>(*at - '0') < 10; };
+    const bool negative = at != end && *at == '-';
+    if (at != end && (*at == '-' || *at == '+'))
         ++at;
     std::uint64_t mantissa = 0;
-    int digits = 0;
-    int decimals = 0;
-    for (; next() >= '0' && next() <= '9'; ++at, ++digits)
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[at] - '0');
-    if (next() == point || next() == other)
+    const char* const whole = at;
+    for (; isDigit(); ++at)
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+    std::ptrdiff_t digits = at - whole;
+    std::ptrdiff_t decimals = 0;
+    if (at != end && (*at == point || *at == other))
     {
-        for (++at; next() >= '0' && next() <= '9'; ++at, ++digits, ++decimals)
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[at] - '0');
+        const char* const fraction = ++at;
+        for (; isDigit(); ++at)
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
+        decimals = at - fraction;
+        digits += decimals;
     }
-    const char end = next();
-    if (digits == 0 || digits > 19 || mantissa > (std::uint64_t{1} << 53) || end == 'e' || end == 'E' || end == 'x'
-        || end == 'X')
+    const char next = at != end ? *at : '\0';
+    if (digits == 0 || digits > 19 || mantissa > (std::uint64_t{1} << 53) || next == 'e' || next == 'E'
+        || next == 'x' || next == 'X')
         return false;
     value = static_cast<double>(mantissa) / powersOfTen[decimals];
     if (negative)

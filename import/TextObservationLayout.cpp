@@ -27,7 +27,8 @@ void RemoveBlanksAt(std::string& text, std::size_t position)
     std::size_t end = position;
     while (end < text.size() && text[end] == ' ')
         ++end;
-    text.erase(position, end - position);
+    if (end > position)
+        text.erase(position, end - position);
 }
 }
 
@@ -54,7 +55,8 @@ std::string NormaliseMagnitudeText(std::string_view column)
     if (!m.empty() && m.back() == ':')
     {
         m.pop_back();
-        m = std::string(CutTrailingBlanks(m)) + ".0 :";
+        m.resize(CutTrailingBlanks(m).size());
+        m += ".0 :";
     }
     else
     {
@@ -89,13 +91,14 @@ std::pair<std::string, std::string> SplitBandColumn(std::string_view column)
         codes = column;
     }
 
-    std::string code4(codes.size(), '\0');
+    std::pair<std::string, std::string> split(band.empty() ? std::string_view("mv") : band, codes);
+    std::string& code4 = split.second;
     std::size_t kept = 0;
     for (const char c : codes)
         if (c != ' ')
             code4[kept++] = c;
     code4.resize(kept);
-    return {band.empty() ? std::string("mv") : std::string(band), code4};
+    return split;
 }
 
 std::optional<ObservationRecord> ConvertObservationLine(std::string_view line,
