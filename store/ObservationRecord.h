@@ -42,9 +42,11 @@ void SetField(char (&field)[N], std::string_view text, bool terminated = true)
 {
     const std::size_t room = terminated ? N - 1 : N;
     const std::size_t length = text.size() < room ? text.size() : room;
+    // The whole field is cleared first: a clear of a known width costs a
+    // store or two, one of a varying width a loop.
+    std::memset(field, 0, N);
     if (length > 0)
         std::memcpy(field, text.data(), length);
-    std::memset(field + length, 0, N - length);
 }
 
 // The text of a field, up to its NUL or its full width.
