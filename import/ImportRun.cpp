@@ -87,17 +87,10 @@ void ImportRun::Run()
 {
     runReporter.SetStatus(_("Import is in progress..."));
 
-    if (std::strtod("1.2", nullptr) >= 1.1)
-    {
-        nativeDecimal = '.';
-        foreignDecimal = ',';
-    }
-    else
-    {
-        nativeDecimal = ',';
-        foreignDecimal = '.';
-    }
+    // Any runtime that does not take "." is taken to take ",".
     decimalPoint = StrtodDecimalPoint();
+    nativeDecimal = decimalPoint == '.' ? '.' : ',';
+    foreignDecimal = decimalPoint == '.' ? ',' : '.';
 
     // A catalogue that is there but unreadable would make every designation
     // unknown, one box each; the user can mend the file and run again, so

@@ -53,8 +53,9 @@ private:
     const ImportOptions& importOptions;
     ImportReporter& runReporter;
     std::string observerScope;
-    // The decimal point strtod takes, probed when the run is made and again
-    // when it starts, as the separators are.
+    // The decimal point strtod takes, NUL for neither "." nor ",".  Run
+    // probes it again and sets the separators from it; probed when the run
+    // is made too, for a run whose dates are converted without Run.
     char decimalPoint;
 };
 
