@@ -33,7 +33,7 @@ void MainFrame::RunImportWizard()
     // cuts off the longer prompts; the chained pages are all measured.
     wizard->GetPageAreaSizer()->Add(formatPage);
 
-    wizard->options.formatIndex = -1;
+    wizard->options.formatIndex.reset();
     wizard->RunWizard(formatPage);
     wizard->Destroy();
 }

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ struct Settings
 {
     long observations = 1000000;
     std::string parentFolder;
-    std::vector<int> formats{KSOLO, PCObs, VALT_ESZ};
+    std::vector<SourceFormat> formats{SourceFormat::KSOLO, SourceFormat::PCObs, SourceFormat::VALT_ESZ};
     bool keep = false;
 };
 
@@ -100,9 +101,9 @@ double PeakResidentBytes()
     return static_cast<double>(usage.ru_maxrss) * 1024.0;
 }
 
-std::string FolderName(int format)
+std::string FolderName(SourceFormat format)
 {
-    return format == KSOLO ? "ksolo" : format == PCObs ? "pcobs" : "valt_esz";
+    return format == SourceFormat::KSOLO ? "ksolo" : format == SourceFormat::PCObs ? "pcobs" : "valt_esz";
 }
 
 std::vector<fs::path> FilesIn(const fs::path& folder)
@@ -182,7 +183,7 @@ double MeasureFloor(const std::vector<fs::path>& sources, const std::vector<std:
 
 // One format's run.  The source files are in the page cache from being written, for the
 // run and for the floor alike.
-Figures MeasureFormat(int format, const fs::path& root, const std::vector<std::string>& codes)
+Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vector<std::string>& codes)
 {
     Figures figures;
     const std::string name = FolderName(format);
@@ -244,7 +245,7 @@ Figures MeasureFormat(int format, const fs::path& root, const std::vector<std::s
 // Measures one format in a fresh process (this program started again with
 // --measure), so that its peak memory is its own and no memory of the data
 // generation is there for the run to reuse.
-bool RunChild(int format, const fs::path& root, Figures& figures)
+bool RunChild(SourceFormat format, const fs::path& root, Figures& figures)
 {
     int channel[2];
     if (pipe(channel) != 0)
@@ -277,22 +278,22 @@ bool RunChild(int format, const fs::path& root, Figures& figures)
 // The child's side: --measure <format folder name> <root> <result fd>.
 int Measure(const std::string& formatName, const fs::path& root, int result)
 {
-    int format = -1;
-    for (const int candidate : {KSOLO, PCObs, VALT_ESZ})
+    std::optional<SourceFormat> format;
+    for (const SourceFormat candidate : {SourceFormat::KSOLO, SourceFormat::PCObs, SourceFormat::VALT_ESZ})
     {
         if (FolderName(candidate) == formatName)
             format = candidate;
     }
-    if (format < 0)
+    if (!format)
         return 2;
     try
     {
-        const Figures figures = MeasureFormat(format, root, BenchmarkData::ObserverCodes(observerCount));
+        const Figures figures = MeasureFormat(*format, root, BenchmarkData::ObserverCodes(observerCount));
         return write(result, &figures, sizeof figures) == sizeof figures ? 0 : 1;
     }
     catch (const std::exception& error)
     {
-        std::fprintf(stderr, "%s: %s\n", sourceFormatNames[format], error.what());
+        std::fprintf(stderr, "%s: %s\n", InfoOf(*format).name, error.what());
         return 1;
     }
 }
@@ -304,14 +305,14 @@ const char* Verdict(bool met)
 
 // False when the run did not import what the data hold; withinGoals is
 // cleared when a figure misses its goal.
-bool Print(int format, long observations, long expectedRejections, const Figures& figures, bool& withinGoals)
+bool Print(SourceFormat format, long observations, long expectedRejections, const Figures& figures, bool& withinGoals)
 {
     const double recordsPerSecond = static_cast<double>(observations) / figures.importSeconds;
     const double ratio = figures.importSeconds / figures.floorSeconds;
     const double importPeak = figures.peakResidentBytes - figures.residentBeforeBytes;
     const double memoryGoal = memoryGoalFactor * figures.largestObservationFile + figures.sourceTableBytes;
 
-    std::printf("\n%s\n", sourceFormatNames[format]);
+    std::printf("\n%s\n", InfoOf(format).name);
     std::printf("  records      %ld read, %ld imported, %ld rejected (expected %ld)\n", observations,
                 figures.imported, figures.rejected, expectedRejections);
     if (figures.errors > 0 || figures.countMessages != 1)
@@ -370,11 +371,11 @@ bool ParseArguments(int argc, char** argv, Settings& settings)
                 settings.formats.clear();
             formatsGiven = true;
             if (format == "ksolo")
-                settings.formats.push_back(KSOLO);
+                settings.formats.push_back(SourceFormat::KSOLO);
             else if (format == "pcobs")
-                settings.formats.push_back(PCObs);
+                settings.formats.push_back(SourceFormat::PCObs);
             else if (format == "valt_esz")
-                settings.formats.push_back(VALT_ESZ);
+                settings.formats.push_back(SourceFormat::VALT_ESZ);
             else
                 return false;
         }
@@ -405,13 +406,13 @@ int Benchmark(const Settings& settings)
     const auto start = std::chrono::steady_clock::now();
     fs::create_directories(root / "program");
     data.WriteCatalogue((root / "program").string());
-    for (const int format : settings.formats)
+    for (const SourceFormat format : settings.formats)
     {
         const fs::path folder = root / FolderName(format);
         fs::create_directories(folder);
-        if (format == KSOLO)
+        if (format == SourceFormat::KSOLO)
             data.WriteKsolo(folder.string());
-        else if (format == PCObs)
+        else if (format == SourceFormat::PCObs)
             data.WritePcobs(folder.string());
         else
             data.WriteValtEsz(folder.string());
@@ -420,16 +421,16 @@ int Benchmark(const Settings& settings)
 
     bool withinGoals = true;
     bool measured = true;
-    for (const int format : settings.formats)
+    for (const SourceFormat format : settings.formats)
     {
         Figures figures;
         if (!RunChild(format, root, figures))
         {
-            std::printf("\n%s\n  the measurement failed\n", sourceFormatNames[format]);
+            std::printf("\n%s\n  the measurement failed\n", InfoOf(format).name);
             measured = false;
             continue;
         }
-        const long rejections = format == VALT_ESZ ? data.valtEszRejections() : 0;
+        const long rejections = format == SourceFormat::VALT_ESZ ? data.valtEszRejections() : 0;
         measured = Print(format, settings.observations, rejections, figures, withinGoals) && measured;
     }
     if (measured)

@@ -1,5 +1,7 @@
 #include "import/ByteText.h"
 
+#include <cctype>
+
 wxString FromBytes(std::string_view bytes)
 {
     return wxString::From8BitData(bytes.data(), bytes.size());
@@ -19,4 +21,11 @@ std::string ToBytes(const wxString& text)
     }
     const wxScopedCharBuffer bytes = text.To8BitData();
     return std::string(bytes.data(), bytes.length());
+}
+
+std::string RuntimeUpperCase(std::string bytes)
+{
+    for (char& c : bytes)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return bytes;
 }

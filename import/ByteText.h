@@ -12,4 +12,8 @@
 wxString FromBytes(std::string_view bytes);
 std::string ToBytes(const wxString& text);
 
+// The C runtime's upper-casing under the locale in force, byte by byte, as the
+// source programs upper-cased codes and names; every other byte stays.
+std::string RuntimeUpperCase(std::string bytes);
+
 #endif

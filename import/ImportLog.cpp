@@ -11,7 +11,7 @@
 #include <ctime>
 #include <string>
 
-void ImportLog::Append(int formatIndex, const wxString& observer, const wxString& sourcePath)
+void ImportLog::Append(SourceFormat format, const wxString& observer, const wxString& sourcePath)
 {
     const wxString logPath = hostConfig->GetPath("Pelgath.log", Program);
     // Text mode: on Windows the lines end in CR LF, as the host's tools expect.
@@ -25,9 +25,6 @@ void ImportLog::Append(int formatIndex, const wxString& observer, const wxString
     if (wxLocaltime_r(&now, &local) != nullptr)
         std::strftime(stamp, sizeof stamp, "%c", &local);
 
-    const char* format = formatIndex >= 0 && formatIndex < sourceFormatCount
-                             ? sourceFormatNames[formatIndex]
-                             : "";
     // The code is the source's own bytes; the path is named as the file
     // system names it, on Windows in the system's code page.
     const std::string code = ToBytes(observer);
@@ -36,7 +33,7 @@ void ImportLog::Append(int formatIndex, const wxString& observer, const wxString
 #else
     const auto path = sourcePath.fn_str();
 #endif
-    std::fprintf(log, "%-25s %-16s %-5s %s\n", stamp, format, code.c_str(),
+    std::fprintf(log, "%-25s %-16s %-5s %s\n", stamp, InfoOf(format).name, code.c_str(),
                  path.data() != nullptr ? path.data() : "");
     std::fclose(log);
 }

@@ -1,6 +1,8 @@
 #ifndef PELGATH_IMPORTLOG_H
 #define PELGATH_IMPORTLOG_H
 
+#include "import/SourceFormat.h"
+
 #include <wx/string.h>
 
 // "Pelgath.log" in the program folder: one line for every source file an
@@ -10,7 +12,7 @@ class ImportLog
 public:
     // Appends the line and closes the file again, so the line is on disk when
     // this returns.  A log that cannot be written never disturbs the import.
-    static void Append(int formatIndex, const wxString& observer, const wxString& sourcePath);
+    static void Append(SourceFormat format, const wxString& observer, const wxString& sourcePath);
 };
 
 #endif

@@ -1,8 +1,12 @@
 #ifndef PELGATH_IMPORTOPTIONS_H
 #define PELGATH_IMPORTOPTIONS_H
 
+#include "import/SourceFormat.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
+
+#include <optional>
 
 // What the wizard collects for one import run.
 struct ImportOptions
@@ -10,7 +14,7 @@ struct ImportOptions
     ImportOptions() { observers.reserve(8); }
 
     wxString sourceFolder;
-    int formatIndex = -1; // a SourceFormat, or -1 before a choice
+    std::optional<SourceFormat> formatIndex; // none before a choice
     wxArrayString observers;
 };
 

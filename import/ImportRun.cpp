@@ -4,11 +4,10 @@
 #include "catalogue/StarCatalogue.h"
 #include "import/ByteText.h"
 #include "import/ImportReporter.h"
-#include "import/KsoloReader.h"
+#include "import/ImportLog.h"
 #include "import/ObserverFileName.h"
-#include "import/PcobsReader.h"
 #include "import/SourceFormat.h"
-#include "import/ValtEszReader.h"
+#include "import/SourceReader.h"
 #include "store/ObservationFile.h"
 #include "store/ObservationRecord.h"
 
@@ -79,12 +78,16 @@ bool ParsePlainDecimal(std::string_view text, char point, char other, double& va
 }
 
 ImportRun::ImportRun(const ImportOptions& options, ImportReporter& reporter)
-    : importOptions(options), runReporter(reporter), decimalPoint(StrtodDecimalPoint())
+    : importOptions(options),
+      runReporter(reporter),
+      format(InfoOf(options.formatIndex.value_or(SourceFormat::KSOLO))),
+      decimalPoint(StrtodDecimalPoint())
 {
 }
 
 void ImportRun::Run()
 {
+    wxCHECK_RET(importOptions.formatIndex, "an import run needs a source format");
     runReporter.SetStatus(_("Import is in progress..."));
 
     // Any runtime that does not take "." is taken to take ",".
@@ -97,26 +100,12 @@ void ImportRun::Run()
     // the run stops before any observer's file is touched.
     if (starCatalogue.Load() != 0)
     {
-        Fail(wxString::Format(_("Variable star database '%s' cannot be read."), starCatalogue.path()), Caption());
+        Fail(wxString::Format(_("Variable star database '%s' cannot be read."), starCatalogue.path()));
         return;
     }
 
-    bool completed = true;
-    switch (importOptions.formatIndex)
-    {
-    case VALT_ESZ:
-        completed = ValtEszReader(*this).Read();
-        break;
-    case PCObs:
-        completed = PcobsReader(*this).Read();
-        break;
-    case KSOLO:
-        completed = KsoloReader(*this).Read();
-        break;
-    default:
-        break;
-    }
-    if (!completed)
+    const std::unique_ptr<SourceReader> reader = format.MakeReader(*this);
+    if (!reader->Prepare() || !ReadObservers(*reader))
         return;
 
     starCatalogue.Release();
@@ -127,25 +116,38 @@ void ImportRun::Run()
         "Message");
 }
 
+bool ImportRun::ReadObservers(SourceReader& reader)
+{
+    for (const wxString& code : importOptions.observers)
+    {
+        const wxString fileCode = reader.FileCode(code);
+        if (!CanNameObservationFile(fileCode))
+        {
+            runReporter.ReportRejected(
+                wxString::Format(_("The observer code '%s' cannot name an observation file. "
+                                   "Its observations are not imported."),
+                                 Shown(fileCode)),
+                Caption());
+            continue;
+        }
+        if (!ObserverPass(fileCode, [&] { return reader.ReadObserver(code); }))
+            return false;
+        const wxString source = reader.SavedSource();
+        if (!source.empty())
+            ImportLog::Append(*importOptions.formatIndex, currentObserver, source);
+    }
+    return true;
+}
+
 bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& readSource)
 {
-    if (!CanNameObservationFile(code))
-    {
-        runReporter.ReportRejected(
-            wxString::Format(_("The observer code '%s' cannot name an observation file. "
-                               "Its observations are not imported."),
-                             Shown(code)),
-            Caption());
-        return true;
-    }
-
     currentObserver = code;
     if (observationFile.Open() != 0)
     {
         const wxString path = observationFile.path();
         // The table is empty now; written back it would wipe the observer's file.
         observationFile.Discard();
-        Fail(wxString::Format(_("Observation file '%s' cannot be read."), path), Caption());
+        Fail(wxString::Format(_("Observation file '%s' cannot be read."), path));
         return false;
     }
     observerScope = ToBytes(hostConfig->Read("User/" + code + "/LastUsedScope", "n/e"));
@@ -160,7 +162,7 @@ bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& 
         // Nothing of this table may reach the disk later, at exit either: the
         // old file stays as it was.
         observationFile.Discard();
-        Fail(wxString::Format(_("Observation file '%s' cannot be written."), path), Caption());
+        Fail(wxString::Format(_("Observation file '%s' cannot be written."), path));
         return false;
     }
     importedCount += observationFile.count() - countBefore;
@@ -179,13 +181,13 @@ bool ImportRun::AddRecord(ObservationRecord& record)
     // Part of an observer's import must reach the disk neither now nor at
     // exit: the old file stays as it was.
     observationFile.Discard();
-    Fail(_("Memory allocation error"), Caption());
+    Fail(_("Memory allocation error"));
     return false;
 }
 
-void ImportRun::Fail(const wxString& message, const wxString& caption)
+void ImportRun::Fail(const wxString& message)
 {
-    runReporter.ReportError(message, caption);
+    runReporter.ReportError(message, Caption());
 }
 
 double ImportRun::ConvertJulianDate(std::string_view text) const
@@ -221,9 +223,5 @@ void ImportRun::RegisterObservers()
 
 wxString ImportRun::Caption() const
 {
-    if (importOptions.formatIndex == VALT_ESZ)
-        return _("Import VALT_ESZ data");
-    if (importOptions.formatIndex == PCObs)
-        return _("Import PCObs data");
-    return _("Import KSOLO data");
+    return format.TranslatedCaption();
 }

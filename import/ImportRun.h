@@ -2,12 +2,14 @@
 #define PELGATH_IMPORTRUN_H
 
 #include "import/ImportOptions.h"
+#include "import/SourceFormat.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 
 class ImportReporter;
+class SourceReader;
 struct ObservationRecord;
 
 // One import: every selected observer's source records of the chosen format
@@ -23,11 +25,11 @@ public:
     const ImportOptions& options() const { return importOptions; }
     ImportReporter& reporter() { return runReporter; }
 
-    // The per-observer sequence: makes `code` the current observer, opens its
-    // observation file, reads its instrument, calls readSource, then saves,
-    // counts and closes.  readSource returns false when it has ended the run
-    // (after reporting through Fail).  The result is false when the run must
-    // end; a code that cannot name a file is reported and skipped (true).
+    // The per-observer sequence for a code that can name an observation file:
+    // makes `code` the current observer, opens its observation file, reads
+    // its instrument, calls readSource, then saves, counts and closes.
+    // readSource returns false when it has ended the run (after reporting
+    // through Fail).  The result is false when the run must end.
     bool ObserverPass(const wxString& code, const std::function<bool()>& readSource);
 
     // Sets scope and id and appends the record to the observer's file.  False
@@ -35,8 +37,10 @@ public:
     // and the observer's table is dropped unsaved.
     bool AddRecord(ObservationRecord& record);
 
-    // Reports the error that ends the run.
-    void Fail(const wxString& message, const wxString& caption);
+    // Reports the error that ends the run, under the caption of the format's
+    // boxes.
+    void Fail(const wxString& message);
+    const SourceFormatInfo& sourceFormat() const { return format; }
 
     // A Julian Date text with either decimal separator, as a number.
     double ConvertJulianDate(std::string_view text) const;
@@ -46,12 +50,16 @@ public:
     char foreignDecimal = ',';
 
 private:
+    // Each selected observer in turn; a code that cannot name a file is
+    // reported and skipped.  False when the run has ended.
+    bool ReadObservers(SourceReader& reader);
     void RegisterObservers();
     // The caption of the chosen format's messages.
     wxString Caption() const;
 
     const ImportOptions& importOptions;
     ImportReporter& runReporter;
+    const SourceFormatInfo& format;
     std::string observerScope;
     // The decimal point strtod takes, NUL for neither "." nor ",".  Run
     // probes it again and sets the separators from it; probed when the run

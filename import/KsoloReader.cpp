@@ -5,46 +5,25 @@
 #include "import/ImportLog.h"
 #include "import/ImportRun.h"
 #include "import/LineReader.h"
-#include "import/SourceFolder.h"
-#include "import/SourceFormat.h"
 #include "import/TextObservationLayout.h"
 #include "store/ObservationRecord.h"
 
 #include <wx/intl.h>
 
-#include <cctype>
 #include <string>
 
-namespace
-{
-// KSOLO names its files and marks its lines with the code in capitals; the
-// runtime's upper-casing keeps every other byte as it is.
-wxString UpperCode(const wxString& code)
-{
-    std::string bytes = ToBytes(code);
-    for (char& c : bytes)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return FromBytes(bytes);
-}
-}
-
 KsoloReader::KsoloReader(ImportRun& run)
-    : run(run)
+    : run(run), folder(run.options().sourceFolder)
 {
 }
 
-bool KsoloReader::Read()
+// KSOLO names its files and marks its lines with the code in capitals.
+wxString KsoloReader::FileCode(const wxString& code) const
 {
-    const SourceFolder folder(run.options().sourceFolder);
-    for (const wxString& code : run.options().observers)
-    {
-        if (!run.ObserverPass(UpperCode(code), [&] { return ReadFiles(folder); }))
-            return false;
-    }
-    return true;
+    return FromBytes(RuntimeUpperCase(ToBytes(code)));
 }
 
-bool KsoloReader::ReadFiles(const SourceFolder& folder)
+bool KsoloReader::ReadObserver(const wxString&)
 {
     const std::string observer = ToBytes(currentObserver);
     const wxArrayString files = folder.ListFiles(currentObserver + "*.raw", false);
@@ -53,8 +32,7 @@ bool KsoloReader::ReadFiles(const SourceFolder& folder)
         LineReader reader;
         if (!reader.Open(path))
         {
-            run.Fail(wxString::Format(_("KSOLO database file '%s' cannot be opened."), path),
-                     _("Import KSOLO data"));
+            run.Fail(wxString::Format(_("KSOLO database file '%s' cannot be opened."), path));
             return false;
         }
         std::string line;
@@ -65,7 +43,7 @@ bool KsoloReader::ReadFiles(const SourceFolder& folder)
                 return false;
         }
         reader.Close();
-        ImportLog::Append(KSOLO, currentObserver, path);
+        ImportLog::Append(SourceFormat::KSOLO, currentObserver, path);
     }
     return true;
 }

@@ -1,23 +1,24 @@
 #ifndef PELGATH_KSOLOREADER_H
 #define PELGATH_KSOLOREADER_H
 
-class ImportRun;
-class SourceFolder;
+#include "import/SourceFolder.h"
+#include "import/SourceReader.h"
 
-// The KSOLO work of an import run: every ".raw" file of each observer, one
-// observation per fixed-column line.
-class KsoloReader
+class ImportRun;
+
+// KSOLO's data: every ".raw" file of an observer, one observation per
+// fixed-column line.  Each file is logged as soon as it has been read.
+class KsoloReader : public SourceReader
 {
 public:
     explicit KsoloReader(ImportRun& run);
 
-    // False when the run has ended (a file could not be opened).
-    bool Read();
+    wxString FileCode(const wxString& code) const override;
+    bool ReadObserver(const wxString& code) override;
 
 private:
-    bool ReadFiles(const SourceFolder& folder);
-
     ImportRun& run;
+    const SourceFolder folder;
 };
 
 #endif

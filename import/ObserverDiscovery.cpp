@@ -12,14 +12,12 @@
 namespace
 {
 
-constexpr long dataOffset = 162;
-
 class CodeList
 {
 public:
     void Add(const wxString& code)
     {
-        if (folded.insert(code.Lower().ToStdWstring()).second)
+        if (folded.insert(ObserverDiscovery::FoldedCode(code).ToStdWstring()).second)
             codes.Add(code);
     }
 
@@ -44,7 +42,7 @@ void AddTableCodes(const wxString& sourceFolder, CodeList& list)
     if (folder.EndsWith("/"))
         folder.RemoveLast();
     TextModeReader reader;
-    if (!reader.Open(SourceFolder(folder).FindFile("c_eszl.dbf")) || !reader.Seek(dataOffset))
+    if (!reader.Open(SourceFolder(folder).FindFile("c_eszl.dbf")) || !reader.Seek(valtEszDataOffset))
         return;
     std::set<std::string> seen;
     char bytes[ValtEszObservation::size];
@@ -58,22 +56,17 @@ void AddTableCodes(const wxString& sourceFolder, CodeList& list)
 
 } // namespace
 
-wxArrayString ObserverDiscovery::Discover(int formatIndex, const wxString& sourceFolder)
+wxString ObserverDiscovery::FoldedCode(const wxString& code)
+{
+    return code.Lower();
+}
+
+wxArrayString ObserverDiscovery::Discover(SourceFormat format, const wxString& sourceFolder)
 {
     CodeList list;
-    switch (formatIndex)
-    {
-    case VALT_ESZ:
+    if (const char* observerFiles = InfoOf(format).observerFiles)
+        AddFileCodes(sourceFolder, observerFiles, list);
+    else
         AddTableCodes(sourceFolder, list);
-        break;
-    case PCObs:
-        AddFileCodes(sourceFolder, "???Cumulative.txt", list);
-        break;
-    case KSOLO:
-        AddFileCodes(sourceFolder, "*.raw", list);
-        break;
-    default:
-        break;
-    }
     return list.codes;
 }

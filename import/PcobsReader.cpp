@@ -2,11 +2,8 @@
 
 #include "app/HostConfig.h"
 #include "import/ByteText.h"
-#include "import/ImportLog.h"
 #include "import/ImportRun.h"
 #include "import/LineReader.h"
-#include "import/SourceFolder.h"
-#include "import/SourceFormat.h"
 #include "import/TextObservationLayout.h"
 #include "store/ObservationRecord.h"
 
@@ -20,38 +17,17 @@ constexpr int headerLines = 2;
 }
 
 PcobsReader::PcobsReader(ImportRun& run)
-    : run(run)
+    : run(run), folder(run.options().sourceFolder)
 {
 }
 
-bool PcobsReader::Read()
+bool PcobsReader::ReadObserver(const wxString& code)
 {
-    const SourceFolder folder(run.options().sourceFolder);
-    for (const wxString& code : run.options().observers)
-    {
-        wxString path;
-        bool read = false;
-        const bool goOn = run.ObserverPass(code, [&] {
-            path = folder.FindFile(code + "Cumulative.txt");
-            read = ReadFile(path);
-            return read;
-        });
-        if (!goOn)
-            return false;
-        // A code that names no file is skipped without reading anything.
-        if (read)
-            ImportLog::Append(PCObs, currentObserver, path);
-    }
-    return true;
-}
-
-bool PcobsReader::ReadFile(const wxString& path)
-{
+    path = folder.FindFile(code + "Cumulative.txt");
     LineReader reader;
     if (!reader.Open(path))
     {
-        run.Fail(wxString::Format(_("PCOBS  database file '%s' cannot be opened."), path),
-                 _("Import PCObs data"));
+        run.Fail(wxString::Format(_("PCOBS  database file '%s' cannot be opened."), path));
         return false;
     }
     const std::string observer = ToBytes(currentObserver);

@@ -1,25 +1,25 @@
 #ifndef PELGATH_PCOBSREADER_H
 #define PELGATH_PCOBSREADER_H
 
-#include <wx/string.h>
+#include "import/SourceFolder.h"
+#include "import/SourceReader.h"
 
 class ImportRun;
-class SourceFolder;
 
-// The PCObs work of an import run: each observer's "Cumulative.txt" file, two
-// header lines and then one observation per fixed-column line.
-class PcobsReader
+// PCObs's data: each observer's "Cumulative.txt" file, two header lines and
+// then one observation per fixed-column line.
+class PcobsReader : public SourceReader
 {
 public:
     explicit PcobsReader(ImportRun& run);
 
-    // False when the run has ended (a file could not be opened).
-    bool Read();
+    bool ReadObserver(const wxString& code) override;
+    wxString SavedSource() const override { return path; }
 
 private:
-    bool ReadFile(const wxString& path);
-
     ImportRun& run;
+    const SourceFolder folder;
+    wxString path;
 };
 
 #endif

@@ -16,6 +16,8 @@
 namespace
 {
 
+// File names follow the file system's rule for case, not the one the wizard
+// applies to observer codes: only the ASCII letters.
 wxUniChar FoldCase(wxUniChar c)
 {
     const wxUniChar::value_type v = c.GetValue();

@@ -1,7 +1,40 @@
 #include "import/SourceFormat.h"
 
-const char* const sourceFormatNames[sourceFormatCount] = {
-    "VALT_ESZ 1.05",
-    "PCObs 1.2-1.4",
-    "KSOLO 4.2",
+#include "import/KsoloReader.h"
+#include "import/PcobsReader.h"
+#include "import/ValtEszReader.h"
+
+#include <wx/intl.h>
+
+namespace
+{
+template <class Reader>
+std::unique_ptr<SourceReader> Make(ImportRun& run)
+{
+    return std::make_unique<Reader>(run);
+}
+
+// In the order of the enumeration.
+const SourceFormatInfo formats[sourceFormatCount] = {
+    {"VALT_ESZ 1.05", wxTRANSLATE("Import VALT_ESZ data"), "c_eszl.dbf", nullptr, Make<ValtEszReader>},
+    {"PCObs 1.2-1.4", wxTRANSLATE("Import PCObs data"), "???Cumulative.txt", "???Cumulative.txt", Make<PcobsReader>},
+    {"KSOLO 4.2", wxTRANSLATE("Import KSOLO data"), "*.raw", "*.raw", Make<KsoloReader>},
 };
+} // namespace
+
+std::optional<SourceFormat> SourceFormatAt(int position)
+{
+    if (position < 0 || position >= sourceFormatCount)
+        return std::nullopt;
+    return static_cast<SourceFormat>(position);
+}
+
+const SourceFormatInfo& InfoOf(SourceFormat format)
+{
+    return formats[static_cast<int>(format)];
+}
+
+wxString SourceFormatInfo::TranslatedCaption() const
+{
+    return wxGetTranslation(caption);
+}

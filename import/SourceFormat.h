@@ -1,18 +1,47 @@
 #ifndef PELGATH_SOURCEFORMAT_H
 #define PELGATH_SOURCEFORMAT_H
 
-// The source formats, in the order the format page lists them: the position
-// in that list is the value every later step dispatches on.
-enum SourceFormat
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <memory>
+#include <optional>
+
+class ImportRun;
+class SourceReader;
+
+// The source formats, in the order the format page lists them.
+enum class SourceFormat
 {
-    VALT_ESZ = 0,
-    PCObs = 1,
-    KSOLO = 2
+    VALT_ESZ,
+    PCObs,
+    KSOLO
 };
 
 constexpr int sourceFormatCount = 3;
 
-// Display names; never translated.
-extern const char* const sourceFormatNames[sourceFormatCount];
+// The format at a position of the format page's list; nothing for a position
+// outside it.
+std::optional<SourceFormat> SourceFormatAt(int position);
+
+// Everything the wizard, the discovery of observers, the import run and the
+// log need to know of one source program's data.
+struct SourceFormatInfo
+{
+    // As the program calls itself; never translated.
+    const char* name;
+    // The caption of the run's message boxes, untranslated.
+    const char* caption;
+    // The files the source folder must hold for the format to be there.
+    const char* dataFiles;
+    // The files whose names begin with the codes of the observers whose
+    // data they hold; nullptr where the codes stand in the observation table.
+    const char* observerFiles;
+    std::unique_ptr<SourceReader> (*MakeReader)(ImportRun& run);
+
+    wxString TranslatedCaption() const;
+};
+
+const SourceFormatInfo& InfoOf(SourceFormat format);
 
 #endif

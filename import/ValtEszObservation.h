@@ -4,6 +4,10 @@
 #include <cstddef>
 #include <string_view>
 
+// Where the records of VALT_ESZ's tables start; their dBase headers are not
+// interpreted.
+constexpr long valtEszDataOffset = 162;
+
 // One 26-byte record of VALT_ESZ's observation table "c_eszl.dbf", viewed in
 // place; fixed-width, blank-padded texts with no terminator.
 struct ValtEszObservation

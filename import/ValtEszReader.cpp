@@ -3,10 +3,8 @@
 #include "app/HostConfig.h"
 #include "catalogue/StarCatalogue.h"
 #include "import/ByteText.h"
-#include "import/ImportLog.h"
 #include "import/ImportRun.h"
 #include "import/SourceFolder.h"
-#include "import/SourceFormat.h"
 #include "import/StarIdentification.h"
 #include "import/TextModeReader.h"
 #include "import/ValtEszObservation.h"
@@ -24,8 +22,6 @@
 
 namespace
 {
-// Both tables' records start here; the dBase headers are not interpreted.
-constexpr long dataOffset = 162;
 constexpr std::uint32_t noCode = 0xFFFFFFFF;
 // Real tables spell their magnitudes a few hundred ways; a table that spells
 // them all differently is formatted record by record past this many.
@@ -52,24 +48,11 @@ ValtEszReader::ValtEszReader(ImportRun& run)
 {
 }
 
-bool ValtEszReader::Read()
+bool ValtEszReader::Prepare()
 {
     if (!LoadStarTable() || !LoadObservations())
         return false;
-    const StarIdentification identification(starTable, starCatalogue, run.reporter());
-    for (const wxString& code : run.options().observers)
-    {
-        bool read = false;
-        const bool goOn = run.ObserverPass(code, [&] {
-            read = ReadObserver(identification, ToBytes(code));
-            return read;
-        });
-        if (!goOn)
-            return false;
-        // A code that names no file is skipped without reading anything.
-        if (read)
-            ImportLog::Append(VALT_ESZ, currentObserver, observationPath);
-    }
+    identification.emplace(starTable, starCatalogue, run.reporter());
     return true;
 }
 
@@ -79,26 +62,26 @@ bool ValtEszReader::LoadStarTable()
     TextModeReader reader;
     if (!reader.Open(folder.FindFile("C_cszot.dbf")))
     {
-        run.Fail(_("VALT_ESZ database file 'c_cszot.dbf' cannot be opened."), _("Import VALT_ESZ data"));
+        run.Fail(_("VALT_ESZ database file 'c_cszot.dbf' cannot be opened."));
         return false;
     }
     const long length = reader.Length();
     std::string data;
     try
     {
-        if (length < dataOffset)
+        if (length < valtEszDataOffset)
             throw std::bad_alloc();
-        data.resize(static_cast<std::size_t>(length - dataOffset));
+        data.resize(static_cast<std::size_t>(length - valtEszDataOffset));
     }
     catch (const std::bad_alloc&)
     {
-        run.Fail(_("Memory allocation error"), _("Import VALT_ESZ data"));
+        run.Fail(_("Memory allocation error"));
         return false;
     }
     // Text mode: fewer bytes than the file holds when it has CR LF pairs or
     // a 0x1A before its end; the table is what was read.
     std::size_t got = 0;
-    if (reader.Seek(dataOffset))
+    if (reader.Seek(valtEszDataOffset))
         got = reader.Read(data.data(), data.size());
     data.resize(got);
     starTable.Assign(std::move(data));
@@ -111,7 +94,7 @@ bool ValtEszReader::LoadObservations()
     TextModeReader reader;
     if (!reader.Open(observationPath))
     {
-        run.Fail(_("VALT_ESZ database file 'c_eszl.dbf' cannot be opened."), _("Import VALT_ESZ data"));
+        run.Fail(_("VALT_ESZ database file 'c_eszl.dbf' cannot be opened."));
         return false;
     }
     // The table is read once and every observer's records are found through
@@ -122,9 +105,9 @@ bool ValtEszReader::LoadObservations()
         // Read in place: the file's length is as much as text mode can give,
         // and only a file that grew since is read on in blocks.
         const long length = reader.Length();
-        observations.resize(length > dataOffset ? static_cast<std::size_t>(length - dataOffset) : 0);
+        observations.resize(length > valtEszDataOffset ? static_cast<std::size_t>(length - valtEszDataOffset) : 0);
         std::size_t got = 0;
-        if (reader.Seek(dataOffset))
+        if (reader.Seek(valtEszDataOffset))
         {
             got = reader.Read(observations.data(), observations.size());
             if (got == observations.size())
@@ -179,7 +162,7 @@ bool ValtEszReader::LoadObservations()
     }
     catch (const std::bad_alloc&)
     {
-        run.Fail(_("Memory allocation error"), _("Import VALT_ESZ data"));
+        run.Fail(_("Memory allocation error"));
         return false;
     }
     return true;
@@ -190,8 +173,9 @@ ValtEszObservation ValtEszReader::Observation(std::size_t record) const
     return ValtEszObservation{observations.data() + record * ValtEszObservation::size};
 }
 
-bool ValtEszReader::ReadObserver(const StarIdentification& identification, const std::string& code)
+bool ValtEszReader::ReadObserver(const wxString& observer)
 {
+    const std::string code = ToBytes(observer);
     const std::uint32_t key = CodeKey(code);
     // A code longer than the initials, or with a NUL in it, equals none of them.
     if (key == noCode || code.find('\0') != std::string::npos)
@@ -205,7 +189,7 @@ bool ValtEszReader::ReadObserver(const StarIdentification& identification, const
         const ValtEszObservation source = Observation(recordsByCode[index]);
         ObservationRecord record;
         std::string star;
-        if (!identification.Identify(source, star))
+        if (!identification->Identify(source, star))
             continue;
         SetField(record.star, star);
         record.jd = run.ConvertJulianDate(source.jdText()) + 2400000.0;

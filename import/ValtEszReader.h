@@ -1,6 +1,8 @@
 #ifndef PELGATH_VALTESZREADER_H
 #define PELGATH_VALTESZREADER_H
 
+#include "import/SourceReader.h"
+#include "import/StarIdentification.h"
 #include "import/ValtEszObservation.h"
 #include "import/ValtEszStarTable.h"
 
@@ -8,30 +10,29 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 class ImportRun;
-class StarIdentification;
 struct ObservationRecord;
 
-// The VALT_ESZ work of an import run: the star table and the observation table
-// "c_eszl.dbf" are read once, then every selected observer gets its pass over
-// its own records in file order.
-class ValtEszReader
+// VALT_ESZ's data: the star table and the observation table "c_eszl.dbf" are
+// read once, then every selected observer gets its pass over its own records
+// in file order.
+class ValtEszReader : public SourceReader
 {
 public:
     explicit ValtEszReader(ImportRun& run);
 
-    // False when the run has ended (a table could not be opened).
-    bool Read();
+    bool Prepare() override;
+    bool ReadObserver(const wxString& code) override;
+    wxString SavedSource() const override { return observationPath; }
 
 private:
     bool LoadStarTable();
     bool LoadObservations();
-    // False when the run has ended (a record could not be added).
-    bool ReadObserver(const StarIdentification& identification, const std::string& code);
     ValtEszObservation Observation(std::size_t record) const;
     // "%c%4.1f" of the flag and the number in the magnitude text.  Formatting
     // a number is the costliest step of a record, and the texts repeat, so
@@ -40,6 +41,7 @@ private:
 
     ImportRun& run;
     ValtEszStarTable starTable;
+    std::optional<StarIdentification> identification;
     wxString observationPath;
     // The observation table from byte 162, complete records only; the
     // numbers of its records grouped by observer code, each group in file

@@ -1,35 +1,24 @@
 #include "wizard/FolderPage.h"
 
 #include "import/SourceFolder.h"
+#include "import/ImportOptions.h"
 #include "import/SourceFormat.h"
-#include "wizard/ImportWizard.h"
 
 #include <wx/button.h>
 #include <wx/dirdlg.h>
 #include <wx/filefn.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-namespace
-{
-// The file that must be present for each format, by SourceFormat value.
-const char* const formatFilePatterns[sourceFormatCount] = {
-    "c_eszl.dbf",
-    "???Cumulative.txt",
-    "*.raw",
-};
-}
-
-wxBEGIN_EVENT_TABLE(FolderPage, wxWizardPageSimple)
+wxBEGIN_EVENT_TABLE(FolderPage, ImportWizardPage)
     EVT_BUTTON(FolderPage::ID_BROWSE, FolderPage::OnBrowse)
     EVT_WIZARD_PAGE_CHANGING(wxID_ANY, FolderPage::OnPageChanging)
 wxEND_EVENT_TABLE()
 
 FolderPage::FolderPage(ImportWizard* wizard)
-    : wxWizardPageSimple(wizard)
+    : ImportWizardPage(wizard)
 {
     wxStaticText* prompt = new wxStaticText(this, wxID_ANY,
         _("Select a directory which contains observations\nneeded to import"));
@@ -44,10 +33,7 @@ FolderPage::FolderPage(ImportWizard* wizard)
     folderRow->Add(folderField, 0);
     folderRow->Add(browse, 0);
 
-    wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(prompt, 0, wxEXPAND | wxALL, 7);
-    sizer->Add(folderRow, 0, wxTOP | wxLEFT, 7);
-    SetSizerAndFit(sizer);
+    LayOut(prompt, 0, folderRow, 0, wxTOP | wxLEFT);
 }
 
 void FolderPage::OnBrowse(wxCommandEvent&)
@@ -74,10 +60,7 @@ void FolderPage::OnPageChanging(wxWizardEvent& event)
         return;
     }
 
-    ImportOptions& options = static_cast<ImportWizard*>(GetParent())->options;
-    const int format = options.formatIndex;
-    if (format < 0 || format >= sourceFormatCount
-        || !SourceFolder(folder).HasFileMatching(formatFilePatterns[format]))
+    if (!options.formatIndex || !SourceFolder(folder).HasFileMatching(InfoOf(*options.formatIndex).dataFiles))
     {
         Refuse(event, _("There are no observation file of selected format in this folder."));
         return;
@@ -87,6 +70,5 @@ void FolderPage::OnPageChanging(wxWizardEvent& event)
 
 void FolderPage::Refuse(wxWizardEvent& event, const wxString& message)
 {
-    wxMessageBox(message, _("Select folder"), wxOK | wxICON_EXCLAMATION, this);
-    event.Veto();
+    ImportWizardPage::Refuse(event, message, _("Select folder"));
 }

@@ -1,7 +1,7 @@
 #ifndef PELGATH_FOLDERPAGE_H
 #define PELGATH_FOLDERPAGE_H
 
-#include <wx/wizard.h>
+#include "wizard/ImportWizardPage.h"
 
 class ImportWizard;
 class wxCommandEvent;
@@ -10,7 +10,7 @@ class wxTextCtrl;
 // Second page: the folder that holds the source program's data.  The field
 // keeps what the user left in it; the options get it only once it has been
 // checked against the chosen format.
-class FolderPage : public wxWizardPageSimple
+class FolderPage : public ImportWizardPage
 {
 public:
     explicit FolderPage(ImportWizard* wizard);

@@ -1,7 +1,7 @@
 #ifndef PELGATH_FORMATPAGE_H
 #define PELGATH_FORMATPAGE_H
 
-#include <wx/wizard.h>
+#include "wizard/ImportWizardPage.h"
 
 class ImportWizard;
 class wxListBox;
@@ -9,7 +9,7 @@ class wxStaticText;
 
 // First page: which program's data to import.  The list position of the
 // chosen entry is the format every later step dispatches on.
-class FormatPage : public wxWizardPageSimple
+class FormatPage : public ImportWizardPage
 {
 public:
     explicit FormatPage(ImportWizard* wizard);

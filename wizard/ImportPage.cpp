@@ -1,8 +1,8 @@
 #include "wizard/ImportPage.h"
 
+#include "import/ImportOptions.h"
 #include "import/ImportRun.h"
 #include "import/SourceFormat.h"
-#include "wizard/ImportWizard.h"
 #include "wizard/PageReporter.h"
 
 #include <wx/intl.h>
@@ -17,13 +17,13 @@ wxString SummaryFormat()
 }
 }
 
-wxBEGIN_EVENT_TABLE(ImportPage, wxWizardPageSimple)
+wxBEGIN_EVENT_TABLE(ImportPage, ImportWizardPage)
     EVT_WIZARD_PAGE_CHANGED(wxID_ANY, ImportPage::OnPageChanged)
     EVT_WIZARD_PAGE_CHANGING(wxID_ANY, ImportPage::OnPageChanging)
 wxEND_EVENT_TABLE()
 
 ImportPage::ImportPage(ImportWizard* wizard)
-    : wxWizardPageSimple(wizard)
+    : ImportWizardPage(wizard)
 {
     summaryText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                    0, "message");
@@ -38,10 +38,7 @@ ImportPage::ImportPage(ImportWizard* wizard)
 
     // The status text takes the top of the lower half: a vertical box sizer
     // cannot centre an item vertically within its share.
-    wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(summaryText, 1, wxEXPAND | wxALL, 7);
-    sizer->Add(instructionText, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 7);
-    SetSizerAndFit(sizer);
+    LayOut(summaryText, 1, instructionText, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP);
 }
 
 void ImportPage::OnPageChanged(wxWizardEvent& event)
@@ -49,7 +46,6 @@ void ImportPage::OnPageChanged(wxWizardEvent& event)
     if (!event.GetDirection())
         return;
 
-    const ImportOptions& options = static_cast<ImportWizard*>(GetParent())->options;
     wxString observers;
     for (const wxString& code : options.observers)
     {
@@ -57,10 +53,8 @@ void ImportPage::OnPageChanged(wxWizardEvent& event)
             observers += ',';
         observers += code;
     }
-    const int format = options.formatIndex;
-    const wxString formatName = format >= 0 && format < sourceFormatCount
-                                    ? wxString::FromAscii(sourceFormatNames[format])
-                                    : wxString();
+    const wxString formatName =
+        options.formatIndex ? wxString::FromAscii(InfoOf(*options.formatIndex).name) : wxString();
     summaryText->SetLabelText(
         wxString::Format(SummaryFormat(), formatName, options.sourceFolder, observers));
 
@@ -75,5 +69,5 @@ void ImportPage::OnPageChanging(wxWizardEvent& event)
         return;
 
     PageReporter reporter(this, instructionText);
-    ImportRun(static_cast<ImportWizard*>(GetParent())->options, reporter).Run();
+    ImportRun(options, reporter).Run();
 }

@@ -1,7 +1,7 @@
 #ifndef PELGATH_IMPORTPAGE_H
 #define PELGATH_IMPORTPAGE_H
 
-#include <wx/wizard.h>
+#include "wizard/ImportWizardPage.h"
 
 class ImportWizard;
 class wxStaticText;
@@ -9,7 +9,7 @@ class wxStaticText;
 // Last page: the summary of the options, and the run itself when the user
 // presses the forward button, relabelled "&Import".  The run never stops the
 // wizard from finishing, whatever its outcome.
-class ImportPage : public wxWizardPageSimple
+class ImportPage : public ImportWizardPage
 {
 public:
     explicit ImportPage(ImportWizard* wizard);

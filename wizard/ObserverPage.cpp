@@ -1,21 +1,20 @@
 #include "wizard/ObserverPage.h"
 
+#include "import/ImportOptions.h"
 #include "import/ObserverDiscovery.h"
-#include "wizard/ImportWizard.h"
 
 #include <wx/intl.h>
 #include <wx/listbox.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-wxBEGIN_EVENT_TABLE(ObserverPage, wxWizardPageSimple)
+wxBEGIN_EVENT_TABLE(ObserverPage, ImportWizardPage)
     EVT_WIZARD_PAGE_CHANGED(wxID_ANY, ObserverPage::OnPageChanged)
     EVT_WIZARD_PAGE_CHANGING(wxID_ANY, ObserverPage::OnPageChanging)
 wxEND_EVENT_TABLE()
 
 ObserverPage::ObserverPage(ImportWizard* wizard)
-    : wxWizardPageSimple(wizard)
+    : ImportWizardPage(wizard)
 {
     wxStaticText* prompt = new wxStaticText(this, wxID_ANY,
         _("Select an observer whose observations will be imported\n(if more than one observers are shown)."));
@@ -25,10 +24,7 @@ ObserverPage::ObserverPage(ImportWizard* wizard)
     observerList = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(200, 200), 0, nullptr,
                                  wxLB_MULTIPLE | wxLB_NEEDED_SB);
 
-    wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(prompt, 0, wxEXPAND | wxALL, 7);
-    sizer->Add(observerList, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 7);
-    SetSizerAndFit(sizer);
+    LayOut(prompt, 0, observerList, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP);
 }
 
 void ObserverPage::OnPageChanged(wxWizardEvent& event)
@@ -36,10 +32,12 @@ void ObserverPage::OnPageChanged(wxWizardEvent& event)
     if (!event.GetDirection())
         return;
 
-    const ImportOptions& options = static_cast<ImportWizard*>(GetParent())->options;
     observerList->Clear();
-    for (const wxString& code : ObserverDiscovery::Discover(options.formatIndex, options.sourceFolder))
-        AddSorted(code);
+    if (options.formatIndex)
+    {
+        for (const wxString& code : ObserverDiscovery::Discover(*options.formatIndex, options.sourceFolder))
+            AddSorted(code);
+    }
     for (unsigned int i = 0; i < observerList->GetCount(); ++i)
         observerList->SetSelection(i);
 }
@@ -57,12 +55,10 @@ void ObserverPage::OnPageChanging(wxWizardEvent& event)
     }
     if (selected.empty())
     {
-        wxMessageBox(_("Select at least one observer whose observations will be imported."),
-                     _("Select observer"), wxOK | wxICON_EXCLAMATION, this);
-        event.Veto();
+        Refuse(event, _("Select at least one observer whose observations will be imported."), _("Select observer"));
         return;
     }
-    static_cast<ImportWizard*>(GetParent())->options.observers = selected;
+    options.observers = selected;
 }
 
 void ObserverPage::AddSorted(const wxString& code)
@@ -70,7 +66,8 @@ void ObserverPage::AddSorted(const wxString& code)
     unsigned int position = 0;
     while (position < observerList->GetCount())
     {
-        const int order = observerList->GetString(position).CmpNoCase(code);
+        const int order = ObserverDiscovery::FoldedCode(observerList->GetString(position))
+                              .compare(ObserverDiscovery::FoldedCode(code));
         // The discovery has already dropped codes that differ only in case;
         // this keeps the list free of them whatever it is given.
         if (order == 0)

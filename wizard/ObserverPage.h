@@ -1,7 +1,7 @@
 #ifndef PELGATH_OBSERVERPAGE_H
 #define PELGATH_OBSERVERPAGE_H
 
-#include <wx/wizard.h>
+#include "wizard/ImportWizardPage.h"
 
 class ImportWizard;
 class wxListBox;
@@ -9,7 +9,7 @@ class wxListBox;
 // Third page: the observers found in the source data, all selected at first.
 // The list is rebuilt only when the page is reached from the folder page, so
 // coming back from the import page keeps the user's selection.
-class ObserverPage : public wxWizardPageSimple
+class ObserverPage : public ImportWizardPage
 {
 public:
     explicit ObserverPage(ImportWizard* wizard);

@@ -105,7 +105,7 @@ TEST_F(WizardFrameTest, FourChainedPagesStartingAtTheFormatPage)
         seen = wizard;
         EXPECT_EQ(wizard->GetParent(), frame);
         EXPECT_EQ(wizard->GetTitle(), "Pelgath");
-        EXPECT_EQ(wizard->options.formatIndex, -1);
+        EXPECT_FALSE(wizard->options.formatIndex.has_value());
         EXPECT_TRUE(wizard->options.sourceFolder.empty());
         EXPECT_TRUE(wizard->options.observers.empty());
 

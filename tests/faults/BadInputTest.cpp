@@ -37,7 +37,7 @@ protected:
     }
 
     // Runs the import and checks what survives; gives the records added.
-    std::vector<ObservationRecord> Import(int format, const std::vector<wxString>& observers = {"ABC"})
+    std::vector<ObservationRecord> Import(SourceFormat format, const std::vector<wxString>& observers = {"ABC"})
     {
         root.Write("data/ABC.obs", oldFile);
         reporter = RecordingReporter();
@@ -75,20 +75,20 @@ TEST_F(BadInputTest, EmptySourceFilesImportNothing)
     Source("ABCCumulative.txt", "");
     Source("c_eszl.dbf", "");
     Source("C_cszot.dbf", ValtEszStarTable());
-    for (const int format : {KSOLO, PCObs, VALT_ESZ})
+    for (const SourceFormat format : {SourceFormat::KSOLO, SourceFormat::PCObs, SourceFormat::VALT_ESZ})
     {
-        SCOPED_TRACE(format);
+        SCOPED_TRACE(InfoOf(format).name);
         EXPECT_TRUE(Import(format).empty());
         EXPECT_TRUE(reporter.errors.empty());
         EXPECT_EQ(reporter.counts.size(), 1u);
     }
     // An empty observation table lists no observers.
-    EXPECT_TRUE(ObserverDiscovery::Discover(VALT_ESZ, sourceFolder).empty());
+    EXPECT_TRUE(ObserverDiscovery::Discover(SourceFormat::VALT_ESZ, sourceFolder).empty());
 
     // An empty star table is shorter than its header.
     Source("c_eszl.dbf", ValtEszObservationTable({"ABC"}, 1));
     Source("C_cszot.dbf", "");
-    Import(VALT_ESZ);
+    Import(SourceFormat::VALT_ESZ);
     ASSERT_EQ(reporter.errors.size(), 1u);
     EXPECT_EQ(reporter.errors[0].text, "Memory allocation error");
 }
@@ -98,14 +98,14 @@ TEST_F(BadInputTest, EmptyHostFilesAreEmptyTables)
     Source("C_cszot.dbf", ValtEszStarTable());
     Source("c_eszl.dbf", ValtEszObservationTable({"ABC"}, 1));
     root.Write("program/stars.db", "");
-    EXPECT_TRUE(Import(VALT_ESZ).empty());
+    EXPECT_TRUE(Import(SourceFormat::VALT_ESZ).empty());
     ASSERT_EQ(reporter.rejected.size(), 1u);
     EXPECT_TRUE(reporter.rejected[0].text.StartsWith("The variable cannot be found in the validation table"));
 
     // An empty ".obs" file takes the new records behind the header.
     root.Write("data/DEF.obs", "");
     Source("DEFCumulative.txt", PcobsFile("DEF", 2));
-    Import(PCObs, {"DEF"});
+    Import(SourceFormat::PCObs, {"DEF"});
     EXPECT_EQ(StoredRecords("DEF").size(), 2u);
     EXPECT_EQ(FileBytes(DataFile("DEF.obs")).size(), 8u + 2 * 120);
 }
@@ -116,35 +116,35 @@ TEST_F(BadInputTest, TruncatedFilesGiveTheirWholeRecords)
     // observer column it is no one's.
     const std::string raw = KsoloFile("ABC", 2);
     Source("ABC0001.raw", raw.substr(0, raw.size() - 2));
-    auto added = Import(KSOLO);
+    auto added = Import(SourceFormat::KSOLO);
     ASSERT_EQ(added.size(), 2u);
     EXPECT_EQ(FieldText(added[1].star), "ABC-2");
     Source("ABC0001.raw", raw.substr(0, raw.size() - 3));
-    EXPECT_EQ(Import(KSOLO).size(), 1u);
+    EXPECT_EQ(Import(SourceFormat::KSOLO).size(), 1u);
 
     // Cut inside the first header line.
     Source("ABCCumulative.txt", "PCObs cum");
-    EXPECT_TRUE(Import(PCObs).empty());
+    EXPECT_TRUE(Import(SourceFormat::PCObs).empty());
     EXPECT_EQ(reporter.counts.size(), 1u);
 
     // Star table cut inside its header, and inside its only record before
     // the designation ends.
     Source("c_eszl.dbf", ValtEszObservationTable({"ABC"}, 1));
     Source("C_cszot.dbf", ValtEszStarTable().substr(0, 100));
-    Import(VALT_ESZ);
+    Import(SourceFormat::VALT_ESZ);
     ASSERT_EQ(reporter.errors.size(), 1u);
     EXPECT_EQ(reporter.errors[0].text, "Memory allocation error");
     Source("C_cszot.dbf", ValtEszStarTable().substr(0, 162 + 20));
-    EXPECT_TRUE(Import(VALT_ESZ).empty());
+    EXPECT_TRUE(Import(SourceFormat::VALT_ESZ).empty());
     ASSERT_EQ(reporter.rejected.size(), 1u);
     EXPECT_TRUE(reporter.rejected[0].text.StartsWith("The variable cannot be identified"));
 
     // Observation table cut inside its header: no records, no observers.
     Source("C_cszot.dbf", ValtEszStarTable());
     Source("c_eszl.dbf", ValtEszObservationTable({"ABC"}, 1).substr(0, 161));
-    EXPECT_TRUE(Import(VALT_ESZ).empty());
+    EXPECT_TRUE(Import(SourceFormat::VALT_ESZ).empty());
     EXPECT_TRUE(reporter.rejected.empty());
-    EXPECT_TRUE(ObserverDiscovery::Discover(VALT_ESZ, sourceFolder).empty());
+    EXPECT_TRUE(ObserverDiscovery::Discover(SourceFormat::VALT_ESZ, sourceFolder).empty());
 
     // "stars.db" of one whole entry and a part of a second that names the
     // star: the part is not an entry.
@@ -153,7 +153,7 @@ TEST_F(BadInputTest, TruncatedFilesGiveTheirWholeRecords)
     stars.replace(0, 5, "X CAS");
     stars += StarsDb().substr(0, 30);
     root.Write("program/stars.db", stars);
-    EXPECT_TRUE(Import(VALT_ESZ).empty());
+    EXPECT_TRUE(Import(SourceFormat::VALT_ESZ).empty());
     EXPECT_EQ(reporter.rejected.size(), 1u);
 }
 
@@ -173,7 +173,7 @@ TEST_F(BadInputTest, ObservationFileOfPartRecordsKeepsWhatTheHostReads)
         const std::string tail(c.tail, '\x7F');
         root.Write("data/DEF.obs", ObsFile({1, 2}) + tail);
         Source("DEFCumulative.txt", PcobsFile("DEF", 1));
-        Import(PCObs, {"DEF"});
+        Import(SourceFormat::PCObs, {"DEF"});
         const std::string bytes = FileBytes(DataFile("DEF.obs"));
         ASSERT_EQ(bytes.size(), 8 + (c.records + 1) * 120);
         EXPECT_EQ(bytes.substr(0, 8 + 2 * 120), ObsFile({1, 2}));
@@ -192,9 +192,9 @@ TEST_F(BadInputTest, BinaryGarbageAroundAnObservation)
     const std::string pcobs = PcobsFile("ABC", 1);
     Source("ABCCumulative.txt", pcobs.substr(0, pcobs.find("\r\n", 30) + 2) + Garbage(20000, 3) + "\r" +
                                     pcobs.substr(pcobs.find("\r\n", 30) + 2) + Garbage(20000, 4));
-    for (const int format : {KSOLO, PCObs})
+    for (const SourceFormat format : {SourceFormat::KSOLO, SourceFormat::PCObs})
     {
-        SCOPED_TRACE(format);
+        SCOPED_TRACE(InfoOf(format).name);
         const auto added = Import(format);
         EXPECT_TRUE(reporter.errors.empty());
         ASSERT_EQ(added.size(), 1u);
@@ -202,11 +202,11 @@ TEST_F(BadInputTest, BinaryGarbageAroundAnObservation)
     }
     Source("c_eszl.dbf", ValtEszFixture::Header(26) + Garbage(26 * 500, 5));
     Source("C_cszot.dbf", ValtEszFixture::Header(24) + Garbage(24 * 500, 6));
-    const wxArrayString codes = ObserverDiscovery::Discover(VALT_ESZ, sourceFolder);
+    const wxArrayString codes = ObserverDiscovery::Discover(SourceFormat::VALT_ESZ, sourceFolder);
     EXPECT_FALSE(codes.empty());
     for (const wxString& code : codes)
         EXPECT_LE(code.length(), 3u);
-    Import(VALT_ESZ, std::vector<wxString>(codes.begin(), codes.end()));
+    Import(SourceFormat::VALT_ESZ, std::vector<wxString>(codes.begin(), codes.end()));
     EXPECT_TRUE(reporter.errors.empty());
     EXPECT_EQ(reporter.counts.size(), 1u);
 }
@@ -216,7 +216,7 @@ TEST_F(BadInputTest, LineOfSeveralMegabytes)
     const std::string first = KsoloFile("ABC", 1);
     const std::string longLine = first.substr(0, first.size() - 2) + std::string(5 << 20, 'x') + "\r\n";
     Source("ABC0001.raw", longLine + KsoloFile("ABC", 2));
-    const auto added = Import(KSOLO);
+    const auto added = Import(SourceFormat::KSOLO);
     ASSERT_EQ(added.size(), 3u);
     EXPECT_EQ(FieldText(added[0].star), "ABC-1");
     EXPECT_EQ(std::string(added[0].text32, 32), std::string(32, 'x'));
@@ -230,7 +230,7 @@ TEST_F(BadInputTest, NulAndHighBytesInsideLinesStayBytes)
                                   std::string("a\0b\x80", 4)});
     std::string otherCode = BuildLine(TextObservationLayout::pcobs, {"X", "1", "1", "", std::string("A\0C", 3), "", "", ""});
     Source("ABCCumulative.txt", "h\r\nh\r\n" + line + "\r\n" + otherCode + "\r\n" + line + "\r\n");
-    const auto added = Import(PCObs);
+    const auto added = Import(SourceFormat::PCObs);
     ASSERT_EQ(added.size(), 2u);
     EXPECT_EQ(std::string(added[0].star, 5), std::string("R\0L\x8E\xFF", 5));
     EXPECT_EQ(std::string(added[0].text32, 4), std::string("a\0b\x80", 4));
@@ -242,9 +242,9 @@ TEST_F(BadInputTest, ObserverCodesOfHighBytesOrPathCharacters)
     const std::string high("\x8E\x99Z", 3);
     Source("C_cszot.dbf", ValtEszStarTable());
     Source("c_eszl.dbf", ValtEszObservationTable({"A/B", "..\\", high, ".."}, 2));
-    const wxArrayString codes = ObserverDiscovery::Discover(VALT_ESZ, sourceFolder);
+    const wxArrayString codes = ObserverDiscovery::Discover(SourceFormat::VALT_ESZ, sourceFolder);
     ASSERT_EQ(codes.size(), 4u);
-    Import(VALT_ESZ, std::vector<wxString>(codes.begin(), codes.end()));
+    Import(SourceFormat::VALT_ESZ, std::vector<wxString>(codes.begin(), codes.end()));
 
     EXPECT_TRUE(reporter.errors.empty());
     ASSERT_EQ(reporter.rejected.size(), 2u);
@@ -278,11 +278,11 @@ TEST_F(BadInputTest, SourceFolderGivenAsAFileOrWithATrailingSeparator)
     options.sourceFolder = folder + "/ABC0001.raw";
     const struct
     {
-        int format;
+        SourceFormat format;
         const char* message;
     } asFile[] = {
-        {PCObs, "PCOBS  database file '%s/ABC0001.raw/ABCCumulative.txt' cannot be opened."},
-        {VALT_ESZ, "VALT_ESZ database file 'c_cszot.dbf' cannot be opened."},
+        {SourceFormat::PCObs, "PCOBS  database file '%s/ABC0001.raw/ABCCumulative.txt' cannot be opened."},
+        {SourceFormat::VALT_ESZ, "VALT_ESZ database file 'c_cszot.dbf' cannot be opened."},
     };
     for (const auto& c : asFile)
     {
@@ -292,13 +292,13 @@ TEST_F(BadInputTest, SourceFolderGivenAsAFileOrWithATrailingSeparator)
         EXPECT_EQ(reporter.errors[0].text, wxString::Format(c.message, folder));
     }
     // KSOLO lists the folder's files: a file has none.
-    EXPECT_TRUE(Import(KSOLO).empty());
+    EXPECT_TRUE(Import(SourceFormat::KSOLO).empty());
     EXPECT_EQ(reporter.counts.at(0).text, "Import was successfull. Number of imported observations: 0");
 
     options.sourceFolder = folder + "/";
-    for (const int format : {PCObs, KSOLO, VALT_ESZ})
+    for (const SourceFormat format : {SourceFormat::PCObs, SourceFormat::KSOLO, SourceFormat::VALT_ESZ})
     {
-        SCOPED_TRACE(format);
+        SCOPED_TRACE(InfoOf(format).name);
         EXPECT_EQ(ObserverDiscovery::Discover(format, options.sourceFolder).size(), 1u);
         EXPECT_EQ(Import(format).size(), 1u);
         EXPECT_TRUE(reporter.errors.empty());

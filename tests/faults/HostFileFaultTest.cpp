@@ -89,7 +89,7 @@ TEST_F(HostFileFaultTest, ReadOnlyFileSystemRefusesTheSave)
     root.Write("data/ABC.obs", oldAbc);
     ASSERT_TRUE(disk.MakeReadOnly());
 
-    RunImport(PCObs, {"ABC"});
+    RunImport(SourceFormat::PCObs, {"ABC"});
 
     ASSERT_EQ(reporter.errors.size(), 1u);
     EXPECT_EQ(reporter.errors[0].text, "Observation file '" + dataFolder + "/ABC.obs' cannot be written.");
@@ -106,7 +106,7 @@ TEST_F(HostFileFaultTest, ReadOnlyDataFolderRefusesTheSave)
     PlaceSources(2);
     root.Write("data/ABC.obs", oldAbc);
     // DEF is saved before the folder turns read-only.
-    RunImport(PCObs, {"DEF"});
+    RunImport(SourceFormat::PCObs, {"DEF"});
     reporter = RecordingReporter();
     ASSERT_EQ(chmod(ToStd(dataFolder).c_str(), 0555), 0);
     {
@@ -116,7 +116,7 @@ TEST_F(HostFileFaultTest, ReadOnlyDataFolderRefusesTheSave)
             chmod(ToStd(dataFolder).c_str(), 0755);
             GTEST_SKIP() << "read-only data folder not tried: " << enforced.why();
         }
-        RunImport(PCObs, {"ABC"});
+        RunImport(SourceFormat::PCObs, {"ABC"});
     }
     chmod(ToStd(dataFolder).c_str(), 0755);
     ExpectSaveRefused("DEF");
@@ -136,7 +136,7 @@ TEST_F(HostFileFaultTest, FullDiskDuringASaveKeepsTheOldFile)
     oldAbc = ObsFile(ids);
     root.Write("data/ABC.obs", oldAbc);
 
-    RunImport(PCObs, {"DEF", "ABC"});
+    RunImport(SourceFormat::PCObs, {"DEF", "ABC"});
 
     ExpectSaveRefused("");
 }
@@ -150,7 +150,7 @@ TEST_F(HostFileFaultTest, ObservationFileThatCannotBeReadIsLeftAlone)
         PermissionsEnforced enforced;
         if (!enforced.active())
             GTEST_SKIP() << "unreadable observation file not tried: " << enforced.why();
-        RunImport(PCObs, {"DEF", "ABC"});
+        RunImport(SourceFormat::PCObs, {"DEF", "ABC"});
     }
     chmod(DataFile("ABC.obs").c_str(), 0644);
 
@@ -166,7 +166,7 @@ TEST_F(HostFileFaultTest, ObservationFileThatCannotBeReadIsLeftAlone)
 struct VanishingCase
 {
     const char* what;
-    int format;
+    SourceFormat format;
     const char* file;
     const char* message; // %s: the data folder
 };
@@ -176,10 +176,10 @@ struct VanishingCase
 TEST_F(HostFileFaultTest, SourceFileLostAfterDiscoveryEndsTheRun)
 {
     const VanishingCase cases[] = {
-        {"PCObs", PCObs, "ABCCumulative.txt", "PCOBS  database file '%s/ABCCumulative.txt' cannot be opened."},
-        {"KSOLO", KSOLO, "ABC0001.raw", "KSOLO database file '%s/ABC0001.raw' cannot be opened."},
-        {"VALT_ESZ observations", VALT_ESZ, "c_eszl.dbf", "VALT_ESZ database file 'c_eszl.dbf' cannot be opened."},
-        {"VALT_ESZ stars", VALT_ESZ, "C_cszot.dbf", "VALT_ESZ database file 'c_cszot.dbf' cannot be opened."},
+        {"PCObs", SourceFormat::PCObs, "ABCCumulative.txt", "PCOBS  database file '%s/ABCCumulative.txt' cannot be opened."},
+        {"KSOLO", SourceFormat::KSOLO, "ABC0001.raw", "KSOLO database file '%s/ABC0001.raw' cannot be opened."},
+        {"VALT_ESZ observations", SourceFormat::VALT_ESZ, "c_eszl.dbf", "VALT_ESZ database file 'c_eszl.dbf' cannot be opened."},
+        {"VALT_ESZ stars", SourceFormat::VALT_ESZ, "C_cszot.dbf", "VALT_ESZ database file 'c_cszot.dbf' cannot be opened."},
     };
     enum Fault
     {
@@ -228,7 +228,7 @@ TEST_F(HostFileFaultTest, SourceFileLostAfterDiscoveryEndsTheRun)
 
             EXPECT_EQ(FileBytes(DataFile("ABC.obs")), old);
             EXPECT_TRUE(LogLines().empty());
-            if (c.format == KSOLO && fault != Unreadable)
+            if (c.format == SourceFormat::KSOLO && fault != Unreadable)
             {
                 // The run lists the observer's files itself and finds none.
                 EXPECT_TRUE(reporter.errors.empty());
@@ -269,7 +269,7 @@ TEST_F(HostFileFaultTest, LogThatCannotBeWrittenChangesNothingElse)
             PermissionsEnforced enforced;
             if (!enforced.active())
                 GTEST_SKIP() << "read-only log not tried: " << enforced.why();
-            RunImport(PCObs, {"ABC"});
+            RunImport(SourceFormat::PCObs, {"ABC"});
         }
 
         EXPECT_TRUE(reporter.errors.empty());
@@ -304,7 +304,7 @@ TEST_F(HostFileFaultTest, ConfigurationThatCannotBeWrittenKeepsTheImport)
             chmod(ToStd(root.path()).c_str(), 0700);
             GTEST_SKIP() << "read-only configuration not tried: " << enforced.why();
         }
-        RunImport(PCObs, {"ABC"});
+        RunImport(SourceFormat::PCObs, {"ABC"});
     }
     chmod(ToStd(root.path()).c_str(), 0700);
 

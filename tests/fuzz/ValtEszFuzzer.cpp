@@ -67,9 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     hostConfig->Write("Users", "");
 
     ImportOptions options;
-    options.formatIndex = VALT_ESZ;
+    options.formatIndex = SourceFormat::VALT_ESZ;
     options.sourceFolder = data[0] & 1 ? host.sourceFolder + "/" : host.sourceFolder;
-    const wxArrayString codes = ObserverDiscovery::Discover(VALT_ESZ, options.sourceFolder);
+    const wxArrayString codes = ObserverDiscovery::Discover(SourceFormat::VALT_ESZ, options.sourceFolder);
     for (std::size_t i = 0; i < codes.size() && i < 8; ++i)
         options.observers.Add(codes[i]);
 

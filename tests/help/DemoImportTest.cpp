@@ -56,7 +56,7 @@ protected:
 TEST_F(DemoImportTest, KsoloSampleImportsEveryLineOfItsObservers)
 {
     options.sourceFolder = root.path() + "/demo/sources/ksolo";
-    RunImport(KSOLO, {"KLM", "PTR"});
+    RunImport(SourceFormat::KSOLO, {"KLM", "PTR"});
     ExpectCount(8);
     EXPECT_EQ(5u, StoredRecords("KLM").size());
     EXPECT_EQ(3u, StoredRecords("PTR").size());
@@ -66,7 +66,7 @@ TEST_F(DemoImportTest, KsoloSampleImportsEveryLineOfItsObservers)
 TEST_F(DemoImportTest, PcobsSampleImportsEveryLineAfterTheHeaders)
 {
     options.sourceFolder = root.path() + "/demo/sources/pcobs";
-    RunImport(PCObs, {"ANN", "BOB"});
+    RunImport(SourceFormat::PCObs, {"ANN", "BOB"});
     ExpectCount(8);
     EXPECT_EQ(5u, StoredRecords("ANN").size());
     EXPECT_EQ(3u, StoredRecords("BOB").size());
@@ -77,7 +77,7 @@ TEST_F(DemoImportTest, PcobsSampleImportsEveryLineAfterTheHeaders)
 TEST_F(DemoImportTest, ValtEszSampleFindsItsStarsAndRejectsTheUnknownOnes)
 {
     options.sourceFolder = root.path() + "/demo/sources/valt_esz";
-    RunImport(VALT_ESZ, {"KPL", "SZT"});
+    RunImport(SourceFormat::VALT_ESZ, {"KPL", "SZT"});
     ExpectCount(15);
 
     std::vector<std::string> rejected;

@@ -57,7 +57,7 @@ TEST_F(GoldenRecordTest, KsoloLines)
                       "faint, near the moon\r\n"
                       "0002 02/03   CH CYG     21:00 2451981,5      9:             ABC              haze\r\n"
                       "0003 02/03   SS CYG           2451981.6      12.1           DEF\r\n");
-    RunImport(KSOLO, {"ABC"});
+    RunImport(SourceFormat::KSOLO, {"ABC"});
     ExpectRecords(StoredRecords("ABC"),
                   {
                       {"R AND", 2451980.0208, "<11.2", "V", "AB", "comp 110 12", "clouds", "faint, near the moon"},
@@ -74,7 +74,7 @@ TEST_F(GoldenRecordTest, PcobsLines)
                                 "000001  R AND     2451980.0208<11.2  V  AB comp 110 12clouds  ABC  faint, near the moon\r\n"
                                 "000002  CH CYG    2451981,5   < 9 : Z                 haze    ABC\r\n"
                                 "000003  SS CYG    2451981.6   12.1                            DEF\r\n");
-    RunImport(PCObs, {"ABC"});
+    RunImport(SourceFormat::PCObs, {"ABC"});
     ExpectRecords(StoredRecords("ABC"),
                   {
                       {"R AND", 2451980.0208, "<11.2", "V", "AB", "comp 110 12", "clouds", "faint, near the moon"},
@@ -90,7 +90,7 @@ TEST_F(GoldenRecordTest, ValtEszRecord)
     Source("C_cszot.dbf", ValtEszFixture::StarTable(" R         AND0001+01   "));
     //                                                 01234567890123456789012345
     Source("c_eszl.dbf", ValtEszFixture::ObservationTable("51234.5678<11.20001+01 ABC"));
-    RunImport(VALT_ESZ, {"ABC"});
+    RunImport(SourceFormat::VALT_ESZ, {"ABC"});
     ExpectRecords(StoredRecords("ABC"), {{"R AND", 2451234.5678, "<11.2", "mv", "", "", "", ""}});
 }
 

@@ -38,15 +38,15 @@ struct FormatCaption
 };
 
 const FormatCaption formatCaptions[] = {
-    {KSOLO, "Import KSOLO data"},
-    {PCObs, "Import PCObs data"},
-    {VALT_ESZ, "Import VALT_ESZ data"},
+    {SourceFormat::KSOLO, "Import KSOLO data"},
+    {SourceFormat::PCObs, "Import PCObs data"},
+    {SourceFormat::VALT_ESZ, "Import VALT_ESZ data"},
 };
 
 TEST_F(ImportRunTest, UsersGainCodesNotAtAThreeCharacterBoundary)
 {
     WriteConfig("Users", "ABCDEF");
-    RunImport(7, {"BCD", "DEF", "bcd", "XY", "XY"});
+    RunImport(SourceFormat::KSOLO, {"BCD", "DEF", "bcd", "XY", "XY"});
     EXPECT_EQ(UsersOnDisk(), "ABCDEFBCDbcdXY");
     ASSERT_EQ(reporter.counts.size(), 1u);
     EXPECT_EQ(reporter.counts[0].text, "Import was successfull. Number of imported observations: 0");
@@ -58,8 +58,8 @@ TEST_F(ImportRunTest, SameImportTwiceStoresEverythingTwice)
 {
     Source("ABCCumulative.txt", PcobsFile("ABC", 3));
     root.Write("data/ABC.obs", ObsFile({5, 41, 7}));
-    RunImport(PCObs, {"ABC"});
-    RunImport(PCObs, {"ABC", "ABC"});
+    RunImport(SourceFormat::PCObs, {"ABC"});
+    RunImport(SourceFormat::PCObs, {"ABC", "ABC"});
 
     const auto records = StoredRecords("ABC");
     ASSERT_EQ(records.size(), 12u);
@@ -82,7 +82,7 @@ TEST_F(ImportRunTest, ScopeComesFromTheObserversKey)
     WriteConfig("User/ABC/LastUsedScope", "Newtonian 200/1200 f6");
     Source("ABCCumulative.txt", PcobsFile("ABC", 2));
     Source("DEFCumulative.txt", PcobsFile("DEF", 1));
-    RunImport(PCObs, {"ABC", "DEF"});
+    RunImport(SourceFormat::PCObs, {"ABC", "DEF"});
     const auto abc = StoredRecords("ABC");
     ASSERT_EQ(abc.size(), 2u);
     EXPECT_EQ(FieldText(abc[1].scope), "Newtonian 200/1");
@@ -96,7 +96,7 @@ TEST_F(ImportRunTest, CodeThatCannotNameAFileIsSkipped)
 {
     const wxString unsafe[] = {"A/B", "..\\", wxString("A\0B", 3)};
     Source("ABCCumulative.txt", PcobsFile("ABC", 1));
-    RunImport(PCObs, {unsafe[0], "ABC", unsafe[1], unsafe[2]});
+    RunImport(SourceFormat::PCObs, {unsafe[0], "ABC", unsafe[1], unsafe[2]});
 
     ASSERT_EQ(reporter.rejected.size(), 3u);
     EXPECT_NE(reporter.rejected[0].text.find("'A/B'"), wxString::npos);
@@ -143,7 +143,7 @@ TEST_F(ImportRunTest, DeviceNameIsSkippedAsACodeThatCannotNameAFile)
 {
     Source("ABCCumulative.txt", PcobsFile("ABC", 1));
     Source("NULCumulative.txt", PcobsFile("NUL", 2));
-    RunImport(PCObs, {"ABC", "NUL"});
+    RunImport(SourceFormat::PCObs, {"ABC", "NUL"});
 
     ASSERT_EQ(reporter.rejected.size(), 1u);
     EXPECT_EQ(reporter.rejected[0].text, "The observer code 'NUL' cannot name an observation file. "
@@ -163,7 +163,7 @@ TEST_F(ImportRunTest, ObservationFileThatCannotBeReadEndsTheRun)
     Source("GHICumulative.txt", PcobsFile("GHI", 2));
     root.MakeFolder("data/ABC.obs");
 
-    RunImport(PCObs, {"DEF", "ABC", "GHI"});
+    RunImport(SourceFormat::PCObs, {"DEF", "ABC", "GHI"});
 
     ASSERT_EQ(reporter.errors.size(), 1u);
     EXPECT_EQ(reporter.errors[0].text, "Observation file '" + HostFile(dataFolder, "ABC.obs") + "' cannot be read.");
@@ -304,7 +304,7 @@ TEST_F(ImportRunTest, FailedSaveWritesNothingThenOrLater)
     const std::string code(250, 'L');
     const std::string old = ObsFile({3});
     root.Write("data/" + code + ".obs", old);
-    options.formatIndex = PCObs;
+    options.formatIndex = SourceFormat::PCObs;
     ImportRun run(options, reporter);
 
     const bool goOn = run.ObserverPass(wxString(code), [&] {

@@ -37,7 +37,7 @@ TEST_F(KsoloReaderTest, ReadsEveryRawFileOfTheUpperCasedCode)
     Source("ABC.txt", Line("ABC", "NOT RAW"));
     Source("XABC.raw", Line("ABC", "NOT OURS"));
 
-    RunImport(KSOLO, {"abc"});
+    RunImport(SourceFormat::KSOLO, {"abc"});
 
     EXPECT_EQ(Stars(StoredRecords("ABC")), (std::vector<std::string>{"S1a", "S1b", "S2", "S3"}));
 #ifndef __WINDOWS__
@@ -59,7 +59,7 @@ TEST_F(KsoloReaderTest, EachObserverReadsOnlyItsOwnFiles)
     Source("DEF.raw", Line("DEF", "D1"));
     Source("ABC.raw", Line("ABC", "A1") + Line("DEF", "D-IN-ABC"));
     Source("GHI.raw", "");
-    RunImport(KSOLO, {"DEF", "ABC", "GHI", "JKL"});
+    RunImport(SourceFormat::KSOLO, {"DEF", "ABC", "GHI", "JKL"});
     EXPECT_EQ(Stars(StoredRecords("DEF")), std::vector<std::string>{"D1"});
     EXPECT_EQ(Stars(StoredRecords("ABC")), std::vector<std::string>{"A1"});
     EXPECT_TRUE(FileBytes(DataFile("GHI.obs")).empty());
@@ -88,7 +88,7 @@ TEST_F(KsoloReaderTest, FileThatCannotBeOpenedEndsTheRun)
     ASSERT_EQ(symlink(refused, second.c_str()), 0);
     Source("DEF.raw", Line("DEF", "LATER"));
 
-    RunImport(KSOLO, {"ABC", "DEF"});
+    RunImport(SourceFormat::KSOLO, {"ABC", "DEF"});
 
     ASSERT_EQ(reporter.errors.size(), 1u);
     EXPECT_EQ(reporter.errors[0].text, "KSOLO database file '" + second + "' cannot be opened.");
@@ -115,7 +115,7 @@ TEST_F(KsoloReaderTest, FileNamesKeepTheirBytes)
 #else
     const std::string path = Source("ABC\xC3\xA9\xE2\x82\xAC.raw", Line("ABC", "ACCENTED"));
 #endif
-    RunImport(KSOLO, {"ABC"});
+    RunImport(SourceFormat::KSOLO, {"ABC"});
     EXPECT_TRUE(reporter.errors.empty());
     EXPECT_EQ(Stars(StoredRecords("ABC")), std::vector<std::string>{"ACCENTED"});
     const auto log = LogLines();

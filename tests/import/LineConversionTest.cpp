@@ -276,7 +276,7 @@ TEST_F(CommaLocaleTest, RunFindsTheCommaAndDatesStayTheSame)
                                     BuildLine(TextObservationLayout::pcobs, {"S", "2451234.5", "", "", "ABC", "", "", ""}) +
                                     "\n" +
                                     BuildLine(TextObservationLayout::pcobs, {"S", "2451234,5", "", "", "ABC", "", "", ""}));
-    RunImport(1, {"ABC"});
+    RunImport(SourceFormat::PCObs, {"ABC"});
     const auto records = StoredRecords("ABC");
     ASSERT_EQ(records.size(), 2u);
     EXPECT_DOUBLE_EQ(records[0].jd, 2451234.5);

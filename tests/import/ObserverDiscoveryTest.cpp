@@ -15,9 +15,9 @@ using namespace ValtEszFixture;
 namespace
 {
 
-std::vector<wxString> Discover(int formatIndex, const wxString& folder)
+std::vector<wxString> Discover(SourceFormat format, const wxString& folder)
 {
-    const wxArrayString codes = ObserverDiscovery::Discover(formatIndex, folder);
+    const wxArrayString codes = ObserverDiscovery::Discover(format, folder);
     return std::vector<wxString>(codes.begin(), codes.end());
 }
 
@@ -30,7 +30,7 @@ TEST(ObserverDiscovery, PcobsCodesComeFromCumulativeFileNames)
                              ".DECumulative.txt", "abcCumulative.txt"})
         folder.Write(name, "");
     folder.MakeFolder("DIRCumulative.txt");
-    EXPECT_EQ(Discover(PCObs, folder.path()), (std::vector<wxString>{"ABC", "XYZ"}));
+    EXPECT_EQ(Discover(SourceFormat::PCObs, folder.path()), (std::vector<wxString>{"ABC", "XYZ"}));
 }
 
 TEST(ObserverDiscovery, KsoloCodesAreTheFirstThreeCharactersOnce)
@@ -39,13 +39,13 @@ TEST(ObserverDiscovery, KsoloCodesAreTheFirstThreeCharactersOnce)
     for (const char* name : {"DEF0001.raw", "ABC0002.raw", "ABC0001.raw", "AB.raw", ".hid1.raw", "notes.txt"})
         folder.Write(name, "");
     folder.MakeFolder("GHI.raw");
-    EXPECT_EQ(Discover(KSOLO, folder.path()), (std::vector<wxString>{"AB.", "ABC", "DEF"}));
+    EXPECT_EQ(Discover(SourceFormat::KSOLO, folder.path()), (std::vector<wxString>{"AB.", "ABC", "DEF"}));
 
     // abc1.raw comes before ABC2.RAW in a Windows listing, so its form is kept.
     FixtureFolder cases;
     cases.Write("ABC2.RAW", "");
     cases.Write("abc1.raw", "");
-    EXPECT_EQ(Discover(KSOLO, cases.path()), (std::vector<wxString>{"abc"}));
+    EXPECT_EQ(Discover(SourceFormat::KSOLO, cases.path()), (std::vector<wxString>{"abc"}));
 }
 
 TEST(ObserverDiscovery, ValtEszCodesComeFromTheObservationTable)
@@ -60,8 +60,8 @@ TEST(ObserverDiscovery, ValtEszCodesComeFromTheObservationTable)
     // The header's record length is 26, a 0x1A: only a seek passes it.
     folder.Write("C_ESZL.DBF", ObservationTable(records));
     const std::vector<wxString> expected{"ABC", "XYZ", "Q", FromBytes("\x8E\x99Z")};
-    EXPECT_EQ(Discover(VALT_ESZ, folder.path()), expected);
-    EXPECT_EQ(Discover(VALT_ESZ, folder.path() + "/"), expected);
+    EXPECT_EQ(Discover(SourceFormat::VALT_ESZ, folder.path()), expected);
+    EXPECT_EQ(Discover(SourceFormat::VALT_ESZ, folder.path() + "/"), expected);
 }
 
 TEST(ObserverDiscovery, ValtEszTableIsReadAsText)
@@ -73,21 +73,20 @@ TEST(ObserverDiscovery, ValtEszTableIsReadAsText)
     const std::string table = ObservationTable(shifted + Observation("51234.5", ' ', "9.5", "0001+01", "DEF") +
                                                Observation("51234.5", ' ', "9.5", "0001+01", "GHI").substr(0, 25));
     folder.Write("c_eszl.dbf", table);
-    EXPECT_EQ(Discover(VALT_ESZ, folder.path()), (std::vector<wxString>{"ABC", "DEF"}));
+    EXPECT_EQ(Discover(SourceFormat::VALT_ESZ, folder.path()), (std::vector<wxString>{"ABC", "DEF"}));
 
     folder.Write("c_eszl.dbf", ObservationTable(Observation("1", ' ', "9.5", "0001+01", "ABC") + "\x1A" +
                                                 Observation("1", ' ', "9.5", "0001+01", "DEF")));
-    EXPECT_EQ(Discover(VALT_ESZ, folder.path()), (std::vector<wxString>{"ABC"}));
+    EXPECT_EQ(Discover(SourceFormat::VALT_ESZ, folder.path()), (std::vector<wxString>{"ABC"}));
 }
 
 TEST(ObserverDiscovery, NoCodesWithoutReadableData)
 {
     FixtureFolder folder;
-    EXPECT_TRUE(Discover(VALT_ESZ, folder.path()).empty());
+    EXPECT_TRUE(Discover(SourceFormat::VALT_ESZ, folder.path()).empty());
     folder.Write("c_eszl.dbf", Header(26));
-    EXPECT_TRUE(Discover(VALT_ESZ, folder.path()).empty());
+    EXPECT_TRUE(Discover(SourceFormat::VALT_ESZ, folder.path()).empty());
     folder.Write("c_eszl.dbf", Header(26).substr(0, 100));
-    EXPECT_TRUE(Discover(VALT_ESZ, folder.path()).empty());
-    EXPECT_TRUE(Discover(PCObs, folder.path() + "/nowhere").empty());
-    EXPECT_TRUE(Discover(-1, folder.path()).empty());
+    EXPECT_TRUE(Discover(SourceFormat::VALT_ESZ, folder.path()).empty());
+    EXPECT_TRUE(Discover(SourceFormat::PCObs, folder.path() + "/nowhere").empty());
 }

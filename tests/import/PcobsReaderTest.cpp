@@ -36,7 +36,7 @@ TEST_F(PcobsReaderTest, ImportsTheObserversLinesAfterTheHeader)
     file += Line("ABC", "SHORT").substr(0, 63) + "\r\n";
     const std::string path = Source("ABCCumulative.txt", file);
 
-    RunImport(PCObs, {"ABC"});
+    RunImport(SourceFormat::PCObs, {"ABC"});
 
     const auto records = StoredRecords("ABC");
     ASSERT_EQ(records.size(), 5u);
@@ -68,7 +68,7 @@ TEST_F(PcobsReaderTest, EveryLineEndGivesTheSameRecords)
         Source(code + "Cumulative.txt",
                "h1" + std::string(end) + "h2" + end + Line(code, "A") + end + Line(code, "B") + end + Line(code, "C"));
     }
-    RunImport(PCObs, {"CRL", "LFO", "CRO"});
+    RunImport(SourceFormat::PCObs, {"CRL", "LFO", "CRO"});
     for (const std::string code : {"CRL", "LFO", "CRO"})
     {
         const auto records = StoredRecords(code);
@@ -83,7 +83,7 @@ TEST_F(PcobsReaderTest, EveryLineEndGivesTheSameRecords)
 TEST_F(PcobsReaderTest, FileWithOnlyItsHeaderStillCounts)
 {
     Source("ABCCumulative.txt", Header());
-    RunImport(PCObs, {"ABC"});
+    RunImport(SourceFormat::PCObs, {"ABC"});
     EXPECT_TRUE(StoredRecords("ABC").empty());
     EXPECT_EQ(LogLines().size(), 1u);
     EXPECT_EQ(UsersOnDisk(), "ABC");
@@ -99,7 +99,7 @@ TEST_F(PcobsReaderTest, FindsTheFileWhateverTheCaseOfItsName)
 #else
     const std::string& path = onDisk;
 #endif
-    RunImport(PCObs, {"ABC"});
+    RunImport(SourceFormat::PCObs, {"ABC"});
     EXPECT_EQ(StoredRecords("ABC").size(), 1u);
     const auto log = LogLines();
     ASSERT_EQ(log.size(), 1u);
@@ -110,7 +110,7 @@ TEST_F(PcobsReaderTest, MissingFileEndsTheRun)
 {
     Source("DEFCumulative.txt", Header() + Line("DEF", "KEPT") + "\r\n");
     Source("GHICumulative.txt", Header() + Line("GHI", "NEVER") + "\r\n");
-    RunImport(PCObs, {"DEF", "ABC", "GHI"});
+    RunImport(SourceFormat::PCObs, {"DEF", "ABC", "GHI"});
 
     ASSERT_EQ(reporter.errors.size(), 1u);
     EXPECT_EQ(reporter.errors[0].text, "PCOBS  database file '" + sourceFolder + "/ABCCumulative.txt' cannot be opened.");
@@ -131,7 +131,7 @@ TEST_F(PcobsReaderTest, StarAndRemarkBytesArriveUnchanged)
     Source("ABCCumulative.txt",
            Header() + BuildLine(TextObservationLayout::pcobs, {star, "2451000.5", "9.8", "", "ABC", "", "", remark}) +
                "\r\n" + BuildLine(TextObservationLayout::pcobs, {"", "2451000.5", "9.8", "", "ABC", "", "", ""}));
-    RunImport(PCObs, {"ABC"});
+    RunImport(SourceFormat::PCObs, {"ABC"});
     const auto records = StoredRecords("ABC");
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(FieldText(records[0].star), star);

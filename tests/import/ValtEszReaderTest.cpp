@@ -53,7 +53,7 @@ TEST_F(ValtEszReaderTest, ImportsTheObserversRecordsWithIdentifiedStars)
                                           Observation("51301", ' ', "4.0", "0214-03", "XYZ") +
                                           Observation("x", ' ', "7", "1900+40", "ABC")));
     WriteConfig("User/ABC/LastUsedScope", "10x50");
-    RunImport(VALT_ESZ, {"ABC"});
+    RunImport(SourceFormat::VALT_ESZ, {"ABC"});
 
     EXPECT_TRUE(reporter.errors.empty());
     EXPECT_TRUE(reporter.rejected.empty());
@@ -89,7 +89,7 @@ TEST_F(ValtEszReaderTest, EachObserverGetsItsOwnRecordsAndLogLine)
                                        Observation("2", ' ', "2.0", "0001+01", "ABC") +
                                        Observation("3", ' ', "3.0", "1234+56", "XYZ") +
                                        Observation("4", ' ', "4.0", "0214-03", "ABC")));
-    RunImport(VALT_ESZ, {"ABC", "XYZ"});
+    RunImport(SourceFormat::VALT_ESZ, {"ABC", "XYZ"});
 
     const std::vector<ObservationRecord> abc = StoredRecords("ABC");
     const std::vector<ObservationRecord> xyz = StoredRecords("XYZ");
@@ -116,7 +116,7 @@ TEST_F(ValtEszReaderTest, RejectedRecordsAreShownAndSkipped)
     Source("c_eszl.dbf", ObservationTable(Observation("51234.5678", '<', "11.2", "9999+99", "ABC") +
                                           Observation("51234.6", ' ', "12.0", "1231+60", "ABC") +
                                           Observation("51234.7", ' ', "12.1", "0001+01", "ABC")));
-    RunImport(VALT_ESZ, {"ABC"});
+    RunImport(SourceFormat::VALT_ESZ, {"ABC"});
 
     ASSERT_EQ(reporter.rejected.size(), 2u);
     EXPECT_EQ(reporter.rejected[0].text,
@@ -139,7 +139,7 @@ TEST_F(ValtEszReaderTest, AnEmptyStarTableRejectsEveryRecord)
     Source("C_cszot.dbf", StarTable(""));
     Source("c_eszl.dbf", ObservationTable(Observation("1", ' ', "1.0", "0001+01", "ABC") +
                                           Observation("2", ' ', "2.0", "1234+56", "ABC")));
-    RunImport(VALT_ESZ, {"ABC"});
+    RunImport(SourceFormat::VALT_ESZ, {"ABC"});
     ASSERT_EQ(reporter.rejected.size(), 2u);
     for (const RecordingReporter::Message& message : reporter.rejected)
         EXPECT_TRUE(message.text.StartsWith("The variable cannot be identified\n"));
@@ -165,7 +165,7 @@ TEST_F(ValtEszReaderTest, TablesAreReadAsWindowsTextModeGivesThem)
 #else
     const std::string& table = onDisk;
 #endif
-    RunImport(VALT_ESZ, {"ABC"});
+    RunImport(SourceFormat::VALT_ESZ, {"ABC"});
 
     EXPECT_TRUE(reporter.errors.empty());
     EXPECT_TRUE(reporter.rejected.empty());
@@ -185,7 +185,7 @@ TEST_F(ValtEszReaderTest, ARecordCutShortIsDropped)
     Source("C_cszot.dbf", StarTable(stars));
     Source("c_eszl.dbf", ObservationTable(Observation("1", ' ', "1.0", "0001+01", "ABC") +
                                           Observation("2", ' ', "2.0", "0001+01", "ABC").substr(0, 25)));
-    RunImport(VALT_ESZ, {"ABC"});
+    RunImport(SourceFormat::VALT_ESZ, {"ABC"});
     ASSERT_EQ(StoredRecords("ABC").size(), 1u);
     EXPECT_TRUE(reporter.rejected.empty());
 }
@@ -214,7 +214,7 @@ TEST_F(ValtEszReaderTest, MissingOrShortTablesEndTheRun)
             source.Write("c_eszl.dbf", ObservationTable(Observation("1", ' ', "1.0", "0001+01", "ABC")));
         options.sourceFolder = source.path();
         reporter = RecordingReporter();
-        RunImport(VALT_ESZ, {"ABC"});
+        RunImport(SourceFormat::VALT_ESZ, {"ABC"});
         ASSERT_EQ(reporter.errors.size(), 1u) << c.message;
         EXPECT_EQ(reporter.errors[0].text, c.message);
         EXPECT_EQ(reporter.errors[0].caption, "Import VALT_ESZ data");
@@ -235,7 +235,7 @@ TEST_F(ValtEszReaderTest, MagnitudesFollowTheLocaleInForce)
     Source("C_cszot.dbf", StarTable(stars));
     Source("c_eszl.dbf", ObservationTable(Observation("51234.5678", '<', "11,2", "0001+01", "ABC") +
                                           Observation("51234,5678", ' ', "11.2", "0001+01", "ABC")));
-    RunImport(VALT_ESZ, {"ABC"});
+    RunImport(SourceFormat::VALT_ESZ, {"ABC"});
     std::setlocale(LC_NUMERIC, saved.c_str());
 
     const std::vector<ObservationRecord> records = StoredRecords("ABC");

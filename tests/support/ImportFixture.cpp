@@ -78,7 +78,7 @@ std::string ImportFixture::ProgramFile(const std::string& name) const
     return root.File("program/" + name);
 }
 
-void ImportFixture::RunImport(int formatIndex, const std::vector<wxString>& observers)
+void ImportFixture::RunImport(SourceFormat formatIndex, const std::vector<wxString>& observers)
 {
     options.formatIndex = formatIndex;
     options.observers.clear();

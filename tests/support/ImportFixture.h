@@ -85,7 +85,7 @@ protected:
     std::string ProgramFile(const std::string& name) const;
 
     // Runs one import of the given format for the observers.
-    void RunImport(int formatIndex, const std::vector<wxString>& observers);
+    void RunImport(SourceFormat formatIndex, const std::vector<wxString>& observers);
 
     // The records of an observer's ".obs" file on disk (after its header).
     std::vector<ObservationRecord> StoredRecords(const std::string& code) const;

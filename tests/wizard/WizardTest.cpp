@@ -130,10 +130,10 @@ const wxString noFileText = "There are no observation file of selected format in
 const wxString noObserverText = "Select at least one observer whose observations will be imported.";
 
 // Leaves the format page forward with the format at this list position.
-void ChooseFormat(ImportWizard& wizard, int format)
+void ChooseFormat(ImportWizard& wizard, SourceFormat format)
 {
     ASSERT_EQ(Page(wizard), 1);
-    FormatList(wizard)->SetSelection(format);
+    FormatList(wizard)->SetSelection(static_cast<int>(format));
     Next(wizard);
     ASSERT_EQ(Page(wizard), 2);
 }
@@ -203,7 +203,7 @@ TEST_F(WizardTest, FormatPageInsistsOnAChoiceAndStoresTheListPosition)
 {
     RunWizard([&](ImportWizard& wizard) {
         ASSERT_EQ(Page(wizard), 1);
-        EXPECT_EQ(wizard.options.formatIndex, -1);
+        EXPECT_FALSE(wizard.options.formatIndex.has_value());
         wxListBox* list = FormatList(wizard);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(Items(list),
@@ -214,18 +214,18 @@ TEST_F(WizardTest, FormatPageInsistsOnAChoiceAndStoresTheListPosition)
         wxTEST_DIALOG(Next(wizard),
                       ExpectMessage(noFormatText, "Select import format", wxICON_EXCLAMATION));
         EXPECT_EQ(Page(wizard), 1);
-        EXPECT_EQ(wizard.options.formatIndex, -1);
+        EXPECT_FALSE(wizard.options.formatIndex.has_value());
 
-        ChooseFormat(wizard, KSOLO);
-        EXPECT_EQ(wizard.options.formatIndex, 2);
+        ChooseFormat(wizard, SourceFormat::KSOLO);
+        EXPECT_EQ(wizard.options.formatIndex, SourceFormat::KSOLO);
         // Back neither checks nor changes anything, even with the folder empty.
         Back(wizard);
         ASSERT_EQ(Page(wizard), 1);
-        EXPECT_EQ(wizard.options.formatIndex, 2);
+        EXPECT_EQ(wizard.options.formatIndex, SourceFormat::KSOLO);
         EXPECT_EQ(FormatList(wizard)->GetSelection(), 2);
 
-        ChooseFormat(wizard, PCObs);
-        EXPECT_EQ(wizard.options.formatIndex, 1);
+        ChooseFormat(wizard, SourceFormat::PCObs);
+        EXPECT_EQ(wizard.options.formatIndex, SourceFormat::PCObs);
         WizardDriver::Press(wizard, wxID_CANCEL);
     }, wxID_CANCEL);
 }
@@ -249,24 +249,24 @@ TEST_F(WizardTest, FolderPageChecksTheFolderAgainstTheChosenFormat)
 
     struct Case
     {
-        int format;
+        SourceFormat format;
         wxString folder;
         wxString refusal; // empty: accepted
     };
     const Case cases[] = {
-        {PCObs, "", noFolderText},
-        {PCObs, file, missingFolderText},
-        {PCObs, file + "/", missingFolderText},
-        {PCObs, pcobsAccepted.File("missing"), missingFolderText},
-        {PCObs, " " + pcobsAccepted.path(), missingFolderText},
-        {PCObs, pcobsRefused.path(), noFileText},
-        {PCObs, pcobsAccepted.path(), ""},
-        {PCObs, pcobsAccepted.path() + "//", ""},
-        {VALT_ESZ, valtRefused.path(), noFileText},
-        {VALT_ESZ, valtAccepted.path(), ""},
-        {VALT_ESZ, pcobsAccepted.path(), noFileText},
-        {KSOLO, ksoloRefused.path(), noFileText},
-        {KSOLO, ksoloAccepted.path(), ""},
+        {SourceFormat::PCObs, "", noFolderText},
+        {SourceFormat::PCObs, file, missingFolderText},
+        {SourceFormat::PCObs, file + "/", missingFolderText},
+        {SourceFormat::PCObs, pcobsAccepted.File("missing"), missingFolderText},
+        {SourceFormat::PCObs, " " + pcobsAccepted.path(), missingFolderText},
+        {SourceFormat::PCObs, pcobsRefused.path(), noFileText},
+        {SourceFormat::PCObs, pcobsAccepted.path(), ""},
+        {SourceFormat::PCObs, pcobsAccepted.path() + "//", ""},
+        {SourceFormat::VALT_ESZ, valtRefused.path(), noFileText},
+        {SourceFormat::VALT_ESZ, valtAccepted.path(), ""},
+        {SourceFormat::VALT_ESZ, pcobsAccepted.path(), noFileText},
+        {SourceFormat::KSOLO, ksoloRefused.path(), noFileText},
+        {SourceFormat::KSOLO, ksoloAccepted.path(), ""},
     };
 
     RunWizard([&](ImportWizard& wizard) {
@@ -299,10 +299,10 @@ TEST_F(WizardTest, FolderPageChecksTheFolderAgainstTheChosenFormat)
         Back(wizard);
         EXPECT_EQ(Page(wizard), 1);
         EXPECT_EQ(wizard.options.sourceFolder, accepted);
-        ChooseFormat(wizard, PCObs);
+        ChooseFormat(wizard, SourceFormat::PCObs);
         FolderField(wizard)->SetValue(ksoloAccepted.path());
         Back(wizard);
-        ChooseFormat(wizard, KSOLO);
+        ChooseFormat(wizard, SourceFormat::KSOLO);
         EXPECT_EQ(FolderField(wizard)->GetValue(), ksoloAccepted.path());
         WizardDriver::Press(wizard, wxID_CANCEL);
     }, wxID_CANCEL);
@@ -312,7 +312,7 @@ TEST_F(WizardTest, BrowseButtonFillsTheFieldOnlyWhenConfirmed)
 {
     const wxString chosen = host.SourceFolder();
     RunWizard([&](ImportWizard& wizard) {
-        ChooseFormat(wizard, PCObs);
+        ChooseFormat(wizard, SourceFormat::PCObs);
         wxTextCtrl* field = FolderField(wizard);
         wxWindow* browse = wizard.GetCurrentPage()->FindWindow(100);
         ASSERT_NE(browse, nullptr);
@@ -338,7 +338,7 @@ TEST_F(WizardTest, ObserverPageListsEveryCodeOnceSortedWithoutRegardToCase)
         host.WriteSource(name, "");
     Hide(host.WriteSource(".XYZ1.raw", ""));
     RunWizard([&](ImportWizard& wizard) {
-        ChooseFormat(wizard, KSOLO);
+        ChooseFormat(wizard, SourceFormat::KSOLO);
         EnterFolder(wizard, host.SourceFolder());
         wxListBox* list = ObserverList(wizard);
         ASSERT_NE(list, nullptr);
@@ -388,7 +388,7 @@ TEST_F(WizardTest, ObserverPageReadsTheValtEszTableAndRefusesAnEmptyList)
                                          + V::Observation("51237.5", ' ', "9.8", "0214-03", "XYZ")
                                          + "UVW"));
     RunWizard([&](ImportWizard& wizard) {
-        ChooseFormat(wizard, VALT_ESZ);
+        ChooseFormat(wizard, SourceFormat::VALT_ESZ);
         EnterFolder(wizard, host.SourceFolder());
         EXPECT_EQ(Items(ObserverList(wizard)), (std::vector<std::string>{"abc", "XYZ"}));
         EXPECT_EQ(SelectedItems(ObserverList(wizard)), (std::vector<std::string>{"abc", "XYZ"}));
@@ -408,7 +408,7 @@ TEST_F(WizardTest, ImportPageSummarisesTheOptionsAndRelabelsTheForwardButton)
     host.WriteSource("ABC0001.raw", "");
     host.WriteSource("DEF0001.raw", "");
     RunWizard([&](ImportWizard& wizard) {
-        ChooseFormat(wizard, KSOLO);
+        ChooseFormat(wizard, SourceFormat::KSOLO);
         EnterFolder(wizard, host.SourceFolder());
         wxListBox* list = ObserverList(wizard);
         Next(wizard);
@@ -448,7 +448,7 @@ TEST_F(WizardTest, ImportsPcobsDataThroughTheWizard)
                      + D::PcobsLine("CHI CYG", "2451235.25", "5.1", "ABC")
                      + D::PcobsLine("SS CYG", "2451236.5", "12.0", "DEF"));
     RunWizard([&](ImportWizard& wizard) {
-        ChooseFormat(wizard, PCObs);
+        ChooseFormat(wizard, SourceFormat::PCObs);
         EnterFolder(wizard, host.SourceFolder());
         Next(wizard);
         ASSERT_EQ(Page(wizard), 4);
@@ -474,7 +474,7 @@ TEST_F(WizardTest, ImportsKsoloDataThroughTheWizard)
     host.WriteSource("abc0002.raw", D::KsoloLine("CHI CYG", "2451235.5", "5.1", "ABC"));
     host.WriteSource("DEF0001.raw", D::KsoloLine("SS CYG", "2451236.5", "12", "DEF"));
     RunWizard([&](ImportWizard& wizard) {
-        ChooseFormat(wizard, KSOLO);
+        ChooseFormat(wizard, SourceFormat::KSOLO);
         EnterFolder(wizard, host.SourceFolder());
         Next(wizard);
         wxTEST_DIALOG(Next(wizard),
@@ -501,7 +501,7 @@ TEST_F(WizardTest, ImportsValtEszDataThroughTheWizardAndShowsRejectedRecords)
                                          + V::Observation("51236.5", ' ', "9.0", "0037+40", "ABC")
                                          + V::Observation("51237.5", ' ', "9.0", "9999+99", "ABC")));
     RunWizard([&](ImportWizard& wizard) {
-        ChooseFormat(wizard, VALT_ESZ);
+        ChooseFormat(wizard, SourceFormat::VALT_ESZ);
         EnterFolder(wizard, host.SourceFolder());
         Next(wizard);
         wxTEST_DIALOG(Next(wizard),
@@ -527,7 +527,7 @@ TEST_F(WizardTest, FailedRunReportsOnThePageAndStillClosesTheWizard)
     using D = SourceData;
     const std::string source = host.WriteSource("ABCCumulative.txt", "h\nh\n" + D::PcobsLine("R CYG", "2451234.5", "10.2", "ABC"));
     RunWizard([&](ImportWizard& wizard) {
-        ChooseFormat(wizard, PCObs);
+        ChooseFormat(wizard, SourceFormat::PCObs);
         EnterFolder(wizard, host.SourceFolder());
         Next(wizard);
         ASSERT_EQ(Page(wizard), 4);
@@ -553,7 +553,7 @@ TEST_F(WizardTest, HelpButtonShowsTheIndexOfTheHelpFileOnEveryPage)
     hostConfig->ReloadTexts();
     RunWizard([&](ImportWizard& wizard) {
         WizardDriver::Press(wizard, wxID_HELP);
-        ChooseFormat(wizard, PCObs);
+        ChooseFormat(wizard, SourceFormat::PCObs);
         WizardDriver::Press(wizard, wxID_HELP);
         EnterFolder(wizard, host.SourceFolder());
         WizardDriver::Press(wizard, wxID_HELP);
