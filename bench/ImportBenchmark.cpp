@@ -36,7 +36,7 @@ namespace
 const int observerCount = 20;
 const int catalogueNames = 40000;
 const int starTableRecords = 20000;
-const double ratioGoal = 5.0;
+const double ratioGoal = 2.0;
 const double memoryGoalFactor = 3.0;
 const double mebibyte = 1024.0 * 1024.0;
 
