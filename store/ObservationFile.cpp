@@ -73,7 +73,9 @@ int ObservationFile::NextId() const
 
 int ObservationFile::Add(const ObservationRecord& record)
 {
-    unsigned char packed[ObservationRecord::size];
-    record.Pack(packed);
-    return Append(packed);
+    unsigned char* added = AppendRecord();
+    if (added == nullptr)
+        return -1;
+    record.Pack(added);
+    return 0;
 }

@@ -8,9 +8,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
-#include <new>
-#include <stdexcept>
 
 #ifdef __WINDOWS__
 #include <windows.h>
@@ -52,19 +51,6 @@ bool WriteAll(wxFile& file, const unsigned char* data, size_t size)
         size -= written;
     }
     return true;
-}
-
-bool Reserve(std::vector<unsigned char>& block, size_t bytes)
-{
-    try
-    {
-        block.reserve(bytes);
-        return true;
-    }
-    catch (const std::exception&)
-    {
-        return false;
-    }
 }
 
 // A new file gets 0666 less the umask, as a plain create would give it; a
@@ -111,6 +97,21 @@ RecordFile::RecordFile(int recordSize, int keyLength, bool binaryKey)
 RecordFile::~RecordFile()
 {
     RecordFile::Close();
+    std::free(records);
+}
+
+// At least `bytes` of memory for the records, those in the table kept; false,
+// with the table as it was, when there is no room for them.
+bool RecordFile::Reserve(std::size_t bytes)
+{
+    if (bytes <= blockSize)
+        return true;
+    void* grown = std::realloc(records, bytes);
+    if (grown == nullptr)
+        return false;
+    records = static_cast<unsigned char*>(grown);
+    blockSize = bytes;
+    return true;
 }
 
 int RecordFile::Load()
@@ -137,48 +138,32 @@ int RecordFile::Load()
     if (wholeRecords > INT_MAX)
         return -1;
     const int loadedCount = static_cast<int>(wholeRecords);
-    const size_t blockSize = static_cast<size_t>(loadedCount) * bytesPerRecord;
+    const size_t loadedBytes = static_cast<size_t>(loadedCount) * bytesPerRecord;
 
     // Read into the block that the last table left (see Discard); a failure
     // leaves the table empty.
-    try
-    {
-        records.resize(blockSize);
-    }
-    catch (const std::bad_alloc&)
-    {
+    if (!Reserve(loadedBytes))
         return -1;
-    }
-    catch (const std::length_error&)
-    {
-        return -1;
-    }
 
     int loadedVersion = 1;
     if (length >= headerSize)
     {
         unsigned char start[headerSize];
         if (ReadAll(file, start, headerSize) != headerSize)
-        {
-            records.clear();
             return -1;
-        }
         if (std::memcmp(start, versionTwoHeader, headerSize) == 0)
             loadedVersion = 2;
         else if (file.Seek(0) != 0)
-        {
-            records.clear();
             return -1;
-        }
     }
 
     // A version-2 file's count includes its header bytes, so a partial last
     // record may be read in with zeros after it, as the host itself does.
-    if (ReadAll(file, records.data(), blockSize) < 0)
-    {
-        records.clear();
+    const long long got = ReadAll(file, records, loadedBytes);
+    if (got < 0)
         return -1;
-    }
+    if (static_cast<size_t>(got) < loadedBytes)
+        std::memset(records + got, 0, loadedBytes - static_cast<size_t>(got));
 
     recordCount = loadedCount;
     recordCapacity = loadedCount;
@@ -210,7 +195,7 @@ int RecordFile::WriteTo(const wxString& target) const
     bool written = true;
     if (fileVersion == 2)
         written = WriteAll(out, versionTwoHeader, headerSize);
-    written = written && WriteAll(out, records.data(), static_cast<size_t>(recordCount) * bytesPerRecord);
+    written = written && WriteAll(out, records, static_cast<size_t>(recordCount) * bytesPerRecord);
     written = written && out.Flush();
     written = out.Close() && written;
     if (written && ReplaceFile(temporary, target))
@@ -231,7 +216,6 @@ int RecordFile::Close()
 
 void RecordFile::Discard()
 {
-    records.clear();
     recordCount = 0;
     recordCapacity = 0;
     isModified = false;
@@ -240,27 +224,34 @@ void RecordFile::Discard()
 
 int RecordFile::Append(const void* record)
 {
+    unsigned char* added = AppendRecord();
+    if (added == nullptr)
+        return -1;
+    std::memcpy(added, record, bytesPerRecord);
+    return 0;
+}
+
+unsigned char* RecordFile::AppendRecord()
+{
     if (recordCount == recordCapacity)
     {
         if (recordCapacity > INT_MAX - growthStep)
-            return -1;
+            return nullptr;
         const int grown = recordCapacity + growthStep;
         const size_t needed = static_cast<size_t>(grown) * bytesPerRecord;
         // The logical room grows by 16 records, but the memory grows
-        // geometrically, so a long import copies each record a bounded number
+        // geometrically, so a long import moves each record a bounded number
         // of times; when doubling is refused a smaller step is tried, never
         // one that would make the remaining appends quadratic.
-        if (records.capacity() < needed
-            && !Reserve(records, std::max(needed, 2 * records.capacity()))
-            && !Reserve(records, std::max(needed, records.capacity() + records.capacity() / 8)))
-            return -1;
+        if (blockSize < needed && !Reserve(std::max(needed, 2 * blockSize))
+            && !Reserve(std::max(needed, blockSize + blockSize / 8)))
+            return nullptr;
         recordCapacity = grown;
     }
-    const unsigned char* bytes = static_cast<const unsigned char*>(record);
-    records.insert(records.end(), bytes, bytes + bytesPerRecord);
+    unsigned char* added = records + static_cast<size_t>(recordCount) * bytesPerRecord;
     ++recordCount;
     isModified = true;
-    return 0;
+    return added;
 }
 
 // Text keys compare as NUL-terminated texts, but only within the key field: a
@@ -287,7 +278,7 @@ const unsigned char* RecordFile::Find(const void* key) const
     const unsigned char* keyBytes = static_cast<const unsigned char*>(key);
     for (int i = 0; i < recordCount; ++i)
     {
-        const unsigned char* record = records.data() + static_cast<size_t>(i) * bytesPerRecord;
+        const unsigned char* record = records + static_cast<size_t>(i) * bytesPerRecord;
         if (KeyEquals(record, keyBytes))
             return record;
     }
@@ -307,12 +298,12 @@ const unsigned char* RecordFile::Record(int index) const
 {
     if (index < 0 || index >= recordCount)
         return nullptr;
-    return records.data() + static_cast<size_t>(index) * bytesPerRecord;
+    return records + static_cast<size_t>(index) * bytesPerRecord;
 }
 
 unsigned char* RecordFile::MutableRecord(int index)
 {
     if (index < 0 || index >= recordCount)
         return nullptr;
-    return records.data() + static_cast<size_t>(index) * bytesPerRecord;
+    return records + static_cast<size_t>(index) * bytesPerRecord;
 }

@@ -3,7 +3,7 @@
 
 #include <wx/string.h>
 
-#include <vector>
+#include <cstddef>
 
 // A file of fixed-size records held wholly in memory, with the optional
 // "/OBS:V2" header.  Results follow the host's convention: 0 success, -1 failure.
@@ -12,6 +12,8 @@ class RecordFile
 public:
     RecordFile(int recordSize, int keyLength, bool binaryKey);
     virtual ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
 
     virtual int Load();
     virtual int Close();
@@ -26,6 +28,10 @@ public:
     void Discard();
 
     int Append(const void* record);
+    // Room for one more record at the end, for the caller to fill whole: a
+    // record packed in place is not copied again.  nullptr when the table
+    // cannot grow.
+    unsigned char* AppendRecord();
     const unsigned char* Find(const void* key) const;
     int Fetch(void* buffer) const;
 
@@ -58,13 +64,18 @@ private:
     wxString filePath;
     int newFileVersion = 1;
     int fileVersion = 1;
-    std::vector<unsigned char> records;
+    // Taken with malloc and grown with realloc: a large block grows by
+    // remapping its pages, where a vector would copy every record and touch
+    // fresh memory for the copy.
+    unsigned char* records = nullptr;
+    std::size_t blockSize = 0;
     int recordCount = 0;
     int recordCapacity = 0;
     bool isModified = false;
     unsigned tableResets = 0;
 
     bool KeyEquals(const unsigned char* record, const unsigned char* key) const;
+    bool Reserve(std::size_t bytes);
     int WriteTo(const wxString& target) const;
 };
 

@@ -248,8 +248,9 @@ long long ZeroRecordFileSize(const std::string& path)
 TEST_F(ImportRunTest, RecordThatCannotBeAddedEndsTheRunWithTheObserversFileUnchanged)
 {
     // ABC's file is 48 MiB of records, mostly a hole.  The cap leaves room to
-    // load it and to grow it once by an eighth, so some of ABC's observations
-    // are added before one cannot be.
+    // load it and to grow it once by an eighth (in place: the table's memory
+    // grows without a second copy of it), so some of ABC's observations are
+    // added before one cannot be.
     constexpr int oldRecords = 48 * 1024 * 1024 / ObservationRecord::size;
     constexpr int abcLines = oldRecords / 8 + 1000;
     constexpr rlim_t mebibyte = 1 << 20;
@@ -274,7 +275,7 @@ TEST_F(ImportRunTest, RecordThatCannotBeAddedEndsTheRunWithTheObserversFileUncha
         ASSERT_EQ(truncate(abc.c_str(), oldSize), 0);
 
         const auto importCapped = [&] {
-            const rlim_t cap = AddressSpaceInUse() + 110 * mebibyte;
+            const rlim_t cap = AddressSpaceInUse() + 58 * mebibyte;
             const struct rlimit limit = {cap, cap};
             setrlimit(RLIMIT_AS, &limit);
             RunImport(c.format, {"DEF", "ABC", "GHI"});
