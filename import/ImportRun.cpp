@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -172,17 +173,23 @@ bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& 
     return true;
 }
 
-bool ImportRun::AddRecord(ObservationRecord& record)
+unsigned char* ImportRun::NewRecord()
 {
-    SetField(record.scope, observerScope);
-    record.id = observationFile.NextId();
-    if (observationFile.Add(record) == 0)
-        return true;
-    // Part of an observer's import must reach the disk neither now nor at
-    // exit: the old file stays as it was.
-    observationFile.Discard();
-    Fail(_("Memory allocation error"));
-    return false;
+    // Numbered before it is added: NextId reads the ids of added records.
+    const int id = observationFile.NextId();
+    unsigned char* record = observationFile.AppendRecord();
+    if (record == nullptr)
+    {
+        // Part of an observer's import must reach the disk neither now nor at
+        // exit: the old file stays as it was.
+        observationFile.Discard();
+        Fail(_("Memory allocation error"));
+        return nullptr;
+    }
+    std::memset(record, 0, ObservationRecord::size);
+    ObservationRecord::SetPackedId(record, id);
+    ObservationRecord::PutPackedText(record, ObservationRecord::packedScope, observerScope);
+    return record;
 }
 
 void ImportRun::Fail(const wxString& message)

@@ -10,7 +10,6 @@
 
 class ImportReporter;
 class SourceReader;
-struct ObservationRecord;
 
 // One import: every selected observer's source records of the chosen format
 // appended to that observer's ".obs" file, the log, "Users" and the count.
@@ -32,10 +31,11 @@ public:
     // through Fail).  The result is false when the run must end.
     bool ObserverPass(const wxString& code, const std::function<bool()>& readSource);
 
-    // Sets scope and id and appends the record to the observer's file.  False
-    // when the table cannot take it: the run has then ended (through Fail)
-    // and the observer's table is dropped unsaved.
-    bool AddRecord(ObservationRecord& record);
+    // A new record at the end of the observer's file, numbered, with the
+    // observer's scope and every other byte zero, for the reader to fill in
+    // place.  nullptr when the table cannot take it: the run has then ended
+    // (through Fail) and the observer's table is dropped unsaved.
+    unsigned char* NewRecord();
 
     // Reports the error that ends the run, under the caption of the format's
     // boxes.

@@ -6,7 +6,6 @@
 #include "import/ImportRun.h"
 #include "import/LineReader.h"
 #include "import/TextObservationLayout.h"
-#include "store/ObservationRecord.h"
 
 #include <wx/intl.h>
 
@@ -38,9 +37,12 @@ bool KsoloReader::ReadObserver(const wxString&)
         std::string line;
         while (reader.ReadLine(line))
         {
-            auto record = ConvertObservationLine(line, TextObservationLayout::ksolo, observer, run);
-            if (record && !run.AddRecord(*record))
+            if (!IsObservationOf(line, TextObservationLayout::ksolo, observer))
+                continue;
+            unsigned char* record = run.NewRecord();
+            if (record == nullptr)
                 return false;
+            PackObservationLine(line, TextObservationLayout::ksolo, run, record);
         }
         reader.Close();
         ImportLog::Append(SourceFormat::KSOLO, currentObserver, path);

@@ -5,7 +5,6 @@
 #include "import/ImportRun.h"
 #include "import/LineReader.h"
 #include "import/TextObservationLayout.h"
-#include "store/ObservationRecord.h"
 
 #include <wx/intl.h>
 
@@ -37,9 +36,12 @@ bool PcobsReader::ReadObserver(const wxString& code)
         ++skipped;
     while (reader.ReadLine(line))
     {
-        auto record = ConvertObservationLine(line, TextObservationLayout::pcobs, observer, run);
-        if (record && !run.AddRecord(*record))
+        if (!IsObservationOf(line, TextObservationLayout::pcobs, observer))
+            continue;
+        unsigned char* record = run.NewRecord();
+        if (record == nullptr)
             return false;
+        PackObservationLine(line, TextObservationLayout::pcobs, run, record);
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include <wx/intl.h>
 
 #include <cctype>
+#include <cstring>
 #include <new>
 #include <string_view>
 
@@ -78,7 +79,7 @@ std::string StarIdentification::HostName(std::string composed)
     return composed;
 }
 
-bool StarIdentification::Identify(const ValtEszObservation& observation, std::string& star) const
+bool StarIdentification::Identify(const ValtEszObservation& observation, char (&star)[nameSize]) const
 {
     const std::uint64_t designation = ValtEszStarTable::DesignationKey(observation.harvard().data());
     const Outcome* known = Slot(designation);
@@ -98,7 +99,7 @@ bool StarIdentification::Identify(const ValtEszObservation& observation, std::st
                observation);
         return false;
     }
-    star = outcome.name;
+    std::memcpy(star, outcome.name, nameSize);
     return true;
 }
 
@@ -120,6 +121,7 @@ StarIdentification::Outcome StarIdentification::Resolve(const ValtEszObservation
     outcome.state = catalogue.FindByName(entry) == 0 ? Outcome::accepted : Outcome::uncatalogued;
     // At most 9 characters (8 composed, or an alias), well inside the field,
     // which is as wide as the record's `star`.
+    static_assert(sizeof outcome.name == sizeof(ObservationRecord::star), "names fill the record's field");
     SetField(outcome.name, name);
     Remember(outcome);
     return outcome;

@@ -3,6 +3,7 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,9 +24,12 @@ public:
     StarIdentification(const ValtEszStarTable& starTable, const StarCatalogue& catalogue,
                        ImportReporter& reporter);
 
+    // The width of a star's name, NUL-padded, as the record's field holds it.
+    static constexpr std::size_t nameSize = 12;
+
     // True with the host's name of the star in `star`; false once the
     // rejection has been reported.
-    bool Identify(const ValtEszObservation& observation, std::string& star) const;
+    bool Identify(const ValtEszObservation& observation, char (&star)[nameSize]) const;
 
     // The name within its constellation, cut at its first blank, joined to the
     // constellation as the host writes names ("R AND", "V1234CYG", "MARK509").
@@ -47,7 +51,7 @@ private:
         };
         std::uint64_t designation = 0;
         State state = empty;
-        char name[12] = {};
+        char name[nameSize] = {};
     };
 
     Outcome Resolve(const ValtEszObservation& observation, std::uint64_t designation) const;

@@ -3,6 +3,8 @@
 #include "import/ImportRun.h"
 #include "store/ObservationRecord.h"
 
+#include <cstring>
+
 namespace
 {
 constexpr std::size_t magnitudeField = sizeof(ObservationRecord::magnitude) - 1;
@@ -20,15 +22,16 @@ std::string_view CutTrailingBlanks(std::string_view text)
     return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
 
-void RemoveBlanksAt(std::string& text, std::size_t position)
+// Takes the run of blanks at `position` out of text[0, length).
+void RemoveBlanksAt(char* text, std::size_t& length, std::size_t position)
 {
-    if (position >= text.size())
+    if (position >= length)
         return;
     std::size_t end = position;
-    while (end < text.size() && text[end] == ' ')
+    while (end < length && text[end] == ' ')
         ++end;
-    if (end > position)
-        text.erase(position, end - position);
+    std::memmove(text + position, text + end, length - end);
+    length -= end - position;
 }
 }
 
@@ -40,36 +43,39 @@ const TextObservationLayout TextObservationLayout::pcobs = {
     {8, 10}, {18, 12}, {30, 6}, {36, 7}, {62, 3}, {43, 11}, {54, 7}, {67, 32},
 };
 
-std::string NormaliseMagnitudeText(std::string_view column)
+std::string_view NormaliseMagnitudeText(std::string_view column, char (&room)[columnTextRoom])
 {
-    std::string m(CutTrailingBlanks(column));
-    const std::size_t comma = m.find(',');
-    if (comma != std::string::npos)
-        m[comma] = '.';
-    if (m.find('.') != std::string::npos)
-        return m;
+    // The value gains at most ".0  " here.
+    const std::string_view text = CutTrailingBlanks(column.substr(0, columnTextRoom - 4));
+    char* const m = room;
+    std::size_t n = text.size();
+    if (n > 0)
+        std::memcpy(m, text.data(), n);
+    if (char* const comma = static_cast<char*>(std::memchr(m, ',', n)))
+        *comma = '.';
+    if (std::memchr(m, '.', n) != nullptr)
+        return std::string_view(m, n);
 
-    const std::size_t n = m.size();
-    RemoveBlanksAt(m, n >= 2 && m[n - 2] == ' ' ? 2 : 1);
-
-    if (!m.empty() && m.back() == ':')
+    RemoveBlanksAt(m, n, n >= 2 && m[n - 2] == ' ' ? 2 : 1);
+    if (n > 0 && m[n - 1] == ':')
     {
-        m.pop_back();
-        m.resize(CutTrailingBlanks(m).size());
-        m += ".0 :";
+        n = CutTrailingBlanks(std::string_view(m, n - 1)).size();
+        std::memcpy(m + n, ".0 :", 4);
     }
     else
     {
-        m += ".0  ";
+        std::memcpy(m + n, ".0  ", 4);
     }
+    n += 4;
     // A blank between the prefix and the value would push the uncertainty
     // mark out of the field, where the host would never see it.
-    if (m.size() > magnitudeField)
-        RemoveBlanksAt(m, 1);
-    return m;
+    if (n > magnitudeField)
+        RemoveBlanksAt(m, n, 1);
+    return std::string_view(m, n);
 }
 
-std::pair<std::string, std::string> SplitBandColumn(std::string_view column)
+std::pair<std::string_view, std::string_view> SplitBandColumn(std::string_view column,
+                                                              char (&room)[columnTextRoom])
 {
     std::string_view band;
     std::string_view codes;
@@ -91,33 +97,34 @@ std::pair<std::string, std::string> SplitBandColumn(std::string_view column)
         codes = column;
     }
 
-    std::pair<std::string, std::string> split(band.empty() ? std::string_view("mv") : band, codes);
-    std::string& code4 = split.second;
     std::size_t kept = 0;
     for (const char c : codes)
-        if (c != ' ')
-            code4[kept++] = c;
-    code4.resize(kept);
-    return split;
+    {
+        if (c != ' ' && kept < columnTextRoom)
+            room[kept++] = c;
+    }
+    return {band.empty() ? std::string_view("mv") : band, std::string_view(room, kept)};
 }
 
-std::optional<ObservationRecord> ConvertObservationLine(std::string_view line,
-                                                        const TextObservationLayout& layout,
-                                                        std::string_view observer,
-                                                        const ImportRun& run)
+bool IsObservationOf(std::string_view line, const TextObservationLayout& layout, std::string_view observer)
 {
-    if (line.empty() || ColumnText(line, layout.observer) != observer)
-        return std::nullopt;
+    return !line.empty() && ColumnText(line, layout.observer) == observer;
+}
 
-    ObservationRecord record;
-    SetField(record.star, CutTrailingBlanks(ColumnText(line, layout.star)));
-    record.jd = run.ConvertJulianDate(ColumnText(line, layout.julianDate));
-    SetField(record.magnitude, NormaliseMagnitudeText(ColumnText(line, layout.magnitude)));
-    const auto [band, code4] = SplitBandColumn(ColumnText(line, layout.bandAndCodes));
-    SetField(record.band, band);
-    SetField(record.code4, code4, false);
-    SetField(record.text11, CutTrailingBlanks(ColumnText(line, layout.text11)));
-    SetField(record.text7, CutTrailingBlanks(ColumnText(line, layout.text7)));
-    SetField(record.text32, CutTrailingBlanks(ColumnText(line, layout.text32)), false);
-    return record;
+void PackObservationLine(std::string_view line, const TextObservationLayout& layout, const ImportRun& run,
+                         unsigned char* record)
+{
+    using Record = ObservationRecord;
+    Record::PutPackedText(record, Record::packedStar, CutTrailingBlanks(ColumnText(line, layout.star)));
+    Record::SetPackedJd(record, run.ConvertJulianDate(ColumnText(line, layout.julianDate)));
+    char magnitude[columnTextRoom];
+    Record::PutPackedText(record, Record::packedMagnitude,
+                          NormaliseMagnitudeText(ColumnText(line, layout.magnitude), magnitude));
+    char codes[columnTextRoom];
+    const auto [band, code4] = SplitBandColumn(ColumnText(line, layout.bandAndCodes), codes);
+    Record::PutPackedText(record, Record::packedBand, band);
+    Record::PutPackedText(record, Record::packedCode4, code4);
+    Record::PutPackedText(record, Record::packedText11, CutTrailingBlanks(ColumnText(line, layout.text11)));
+    Record::PutPackedText(record, Record::packedText7, CutTrailingBlanks(ColumnText(line, layout.text7)));
+    Record::PutPackedText(record, Record::packedText32, CutTrailingBlanks(ColumnText(line, layout.text32)));
 }

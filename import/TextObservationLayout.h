@@ -1,11 +1,7 @@
 #ifndef PELGATH_TEXTOBSERVATIONLAYOUT_H
 #define PELGATH_TEXTOBSERVATIONLAYOUT_H
 
-#include "store/ObservationRecord.h"
-
 #include <cstddef>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -34,19 +30,28 @@ struct TextObservationLayout
     static const TextObservationLayout pcobs;
 };
 
-// The record of one line of `observer`, without scope and id, or nothing when
-// the line is empty or belongs to someone else.  The run converts the Julian
-// Date with its decimal separators.
-std::optional<ObservationRecord> ConvertObservationLine(std::string_view line,
-                                                        const TextObservationLayout& layout,
-                                                        std::string_view observer,
-                                                        const ImportRun& run);
+// Whether the line is an observation of `observer`: not empty, and with the
+// code in the layout's observer column.
+bool IsObservationOf(std::string_view line, const TextObservationLayout& layout, std::string_view observer);
+
+// Packs the line's observation into a record whose bytes are zero, every
+// field but scope and id.  The run converts the Julian Date with its decimal
+// separators.
+void PackObservationLine(std::string_view line, const TextObservationLayout& layout, const ImportRun& run,
+                         unsigned char* record);
+
+// Room for the texts below: the widest column of a layout and what the
+// conversion adds to it.  Wider columns are cut to fit; no layout has one.
+constexpr std::size_t columnTextRoom = 16;
 
 // The magnitude column as the host writes magnitudes: prefix, value with one
-// decimal, and the ":" of an uncertain estimate kept within the field.
-std::string NormaliseMagnitudeText(std::string_view column);
+// decimal, and the ":" of an uncertain estimate kept within the field.  The
+// text is built in `room`.
+std::string_view NormaliseMagnitudeText(std::string_view column, char (&room)[columnTextRoom]);
 
-// The band (or "mv") and the codes of the band-and-codes column.
-std::pair<std::string, std::string> SplitBandColumn(std::string_view column);
+// The band (or "mv") and the codes of the band-and-codes column, the codes'
+// blanks taken out in `room`.
+std::pair<std::string_view, std::string_view> SplitBandColumn(std::string_view column,
+                                                              char (&room)[columnTextRoom]);
 
 #endif

@@ -187,30 +187,31 @@ bool ValtEszReader::ReadObserver(const wxString& observer)
     for (std::size_t index = group.start; index < group.start + group.size; ++index)
     {
         const ValtEszObservation source = Observation(recordsByCode[index]);
-        ObservationRecord record;
-        std::string star;
+        char star[StarIdentification::nameSize];
         if (!identification->Identify(source, star))
             continue;
-        SetField(record.star, star);
-        record.jd = run.ConvertJulianDate(source.jdText()) + 2400000.0;
-        SetMagnitude(record, source);
-        SetField(record.band, "mv");
-        if (!run.AddRecord(record))
+        unsigned char* record = run.NewRecord();
+        if (record == nullptr)
             return false;
+        std::memcpy(record + ObservationRecord::packedStar.offset, star, sizeof star);
+        ObservationRecord::SetPackedJd(record, run.ConvertJulianDate(source.jdText()) + 2400000.0);
+        SetMagnitude(record, source);
+        ObservationRecord::PutPackedText(record, ObservationRecord::packedBand, "mv");
     }
     return true;
 }
 
-void ValtEszReader::SetMagnitude(ObservationRecord& record, const ValtEszObservation& source)
+void ValtEszReader::SetMagnitude(unsigned char* record, const ValtEszObservation& source)
 {
     std::uint64_t key = static_cast<unsigned char>(source.fainterFlag());
     const std::string_view text = source.magnitudeText();
     for (std::size_t i = 0; i < text.size(); ++i)
         key |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (8 * (i + 1));
     const auto known = magnitudeFields.find(key);
+    unsigned char* const field = record + ObservationRecord::packedMagnitude.offset;
     if (known != magnitudeFields.end())
     {
-        std::memcpy(record.magnitude, known->second.data(), sizeof record.magnitude);
+        std::memcpy(field, known->second.data(), ObservationRecord::packedMagnitude.width);
         return;
     }
 
@@ -220,14 +221,14 @@ void ValtEszReader::SetMagnitude(ObservationRecord& record, const ValtEszObserva
     char magnitude[64];
     std::snprintf(magnitude, sizeof magnitude, "%c%4.1f", source.fainterFlag(),
                   std::strtod(magnitudeText.c_str(), nullptr));
-    SetField(record.magnitude, magnitude);
+    ObservationRecord::PutPackedText(record, ObservationRecord::packedMagnitude, magnitude);
     if (magnitudeFields.size() < rememberedMagnitudes)
     {
         try
         {
-            std::array<char, sizeof record.magnitude> field;
-            std::memcpy(field.data(), record.magnitude, field.size());
-            magnitudeFields.emplace(key, field);
+            std::array<char, ObservationRecord::packedMagnitude.width> remembered;
+            std::memcpy(remembered.data(), field, remembered.size());
+            magnitudeFields.emplace(key, remembered);
         }
         catch (const std::bad_alloc&)
         {

@@ -16,7 +16,6 @@
 #include <vector>
 
 class ImportRun;
-struct ObservationRecord;
 
 // VALT_ESZ's data: the star table and the observation table "c_eszl.dbf" are
 // read once, then every selected observer gets its pass over its own records
@@ -37,7 +36,7 @@ private:
     // "%c%4.1f" of the flag and the number in the magnitude text.  Formatting
     // a number is the costliest step of a record, and the texts repeat, so
     // each flag and text is formatted once (keyed by their 5 bytes).
-    void SetMagnitude(ObservationRecord& record, const ValtEszObservation& source);
+    void SetMagnitude(unsigned char* record, const ValtEszObservation& source);
 
     ImportRun& run;
     ValtEszStarTable starTable;

@@ -21,15 +21,15 @@ std::uint64_t GetLittleEndian(const unsigned char* in, int bytes)
 }
 
 template <std::size_t N>
-void PutText(unsigned char* out, const char (&field)[N])
+void PutText(unsigned char* out, ObservationRecord::PackedText place, const char (&field)[N])
 {
-    std::memcpy(out, field, N);
+    std::memcpy(out + place.offset, field, N);
 }
 
 template <std::size_t N>
-void GetText(char (&field)[N], const unsigned char* in)
+void GetText(char (&field)[N], const unsigned char* in, ObservationRecord::PackedText place)
 {
-    std::memcpy(field, in, N);
+    std::memcpy(field, in + place.offset, N);
 }
 
 std::uint64_t DoubleBits(double value)
@@ -53,6 +53,11 @@ std::int32_t ObservationRecord::PackedId(const unsigned char* in)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(GetLittleEndian(in, 4)));
 }
 
+void ObservationRecord::SetPackedId(unsigned char* out, std::int32_t id)
+{
+    PutLittleEndian(out, static_cast<std::uint32_t>(id), 4);
+}
+
 double ObservationRecord::PackedJd(const unsigned char* in)
 {
     return BitsDouble(GetLittleEndian(in + 16, 8));
@@ -66,30 +71,30 @@ void ObservationRecord::SetPackedJd(unsigned char* out, double jd)
 void ObservationRecord::Pack(unsigned char* out) const
 {
     std::memset(out, 0, size);
-    PutLittleEndian(out + 0, static_cast<std::uint32_t>(id), 4);
-    PutText(out + 4, star);
+    SetPackedId(out, id);
+    PutText(out, packedStar, star);
     SetPackedJd(out, jd);
-    PutText(out + 28, magnitude);
-    PutText(out + 36, band);
-    PutText(out + 44, scope);
-    PutText(out + 60, text7);
-    PutText(out + 68, text11);
-    PutText(out + 84, code4);
-    PutText(out + 88, text32);
+    PutText(out, packedMagnitude, magnitude);
+    PutText(out, packedBand, band);
+    PutText(out, packedScope, scope);
+    PutText(out, packedText7, text7);
+    PutText(out, packedText11, text11);
+    PutText(out, packedCode4, code4);
+    PutText(out, packedText32, text32);
 }
 
 ObservationRecord ObservationRecord::Unpack(const unsigned char* in)
 {
     ObservationRecord record;
     record.id = PackedId(in);
-    GetText(record.star, in + 4);
+    GetText(record.star, in, packedStar);
     record.jd = PackedJd(in);
-    GetText(record.magnitude, in + 28);
-    GetText(record.band, in + 36);
-    GetText(record.scope, in + 44);
-    GetText(record.text7, in + 60);
-    GetText(record.text11, in + 68);
-    GetText(record.code4, in + 84);
-    GetText(record.text32, in + 88);
+    GetText(record.magnitude, in, packedMagnitude);
+    GetText(record.band, in, packedBand);
+    GetText(record.scope, in, packedScope);
+    GetText(record.text7, in, packedText7);
+    GetText(record.text11, in, packedText11);
+    GetText(record.code4, in, packedCode4);
+    GetText(record.text32, in, packedText32);
     return record;
 }

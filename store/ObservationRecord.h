@@ -25,14 +25,41 @@ struct ObservationRecord
     char code4[4] = {};   // may be full, without a NUL
     char text32[32] = {}; // may be full, without a NUL
 
+    // A text field of the packed record: where it starts, how wide it is,
+    // and whether it keeps room for a NUL (code4 and text32 do not).
+    struct PackedText
+    {
+        std::size_t offset;
+        std::size_t width;
+        bool terminated;
+    };
+    static constexpr PackedText packedStar{4, sizeof star, true};
+    static constexpr PackedText packedMagnitude{28, sizeof magnitude, true};
+    static constexpr PackedText packedBand{36, sizeof band, true};
+    static constexpr PackedText packedScope{44, sizeof scope, true};
+    static constexpr PackedText packedText7{60, sizeof text7, true};
+    static constexpr PackedText packedText11{68, sizeof text11, true};
+    static constexpr PackedText packedCode4{84, sizeof code4, false};
+    static constexpr PackedText packedText32{88, sizeof text32, false};
+
     void Pack(unsigned char* out) const;
     static ObservationRecord Unpack(const unsigned char* in);
 
     // Single fields of a packed record, for the store, which must leave every
-    // other byte of an old record as the host wrote it.
+    // other byte of an old record as the host wrote it, and for the import,
+    // which packs each source record straight into the table.
     static std::int32_t PackedId(const unsigned char* in);
+    static void SetPackedId(unsigned char* out, std::int32_t id);
     static double PackedJd(const unsigned char* in);
     static void SetPackedJd(unsigned char* out, double jd);
+    // Copies text into a field whose bytes are all zero, cut to what fits.
+    static void PutPackedText(unsigned char* out, PackedText field, std::string_view text)
+    {
+        const std::size_t room = field.terminated ? field.width - 1 : field.width;
+        const std::size_t length = text.size() < room ? text.size() : room;
+        if (length > 0)
+            std::memcpy(out + field.offset, text.data(), length);
+    }
 };
 
 // Copies text into a fixed field, cut to what fits.  A terminated field keeps

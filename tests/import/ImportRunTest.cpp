@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -309,9 +310,10 @@ TEST_F(ImportRunTest, FailedSaveWritesNothingThenOrLater)
     ImportRun run(options, reporter);
 
     const bool goOn = run.ObserverPass(wxString(code), [&] {
-        ObservationRecord record;
-        SetField(record.star, "NEW");
-        run.AddRecord(record);
+        unsigned char* record = run.NewRecord();
+        EXPECT_NE(record, nullptr);
+        if (record != nullptr)
+            ObservationRecord::PutPackedText(record, ObservationRecord::packedStar, "NEW");
         return true;
     });
 
@@ -333,10 +335,7 @@ TEST_F(ImportRunTest, ObserverPassSavesCountsAndCloses)
     const bool goOn = run.ObserverPass("ABC", [&] {
         EXPECT_EQ(currentObserver, "ABC");
         for (int i = 0; i < 2; ++i)
-        {
-            ObservationRecord record;
-            run.AddRecord(record);
-        }
+            EXPECT_NE(run.NewRecord(), nullptr);
         return true;
     });
     EXPECT_TRUE(goOn);
@@ -349,6 +348,26 @@ TEST_F(ImportRunTest, ObserverPassSavesCountsAndCloses)
     EXPECT_EQ(FieldText(records[2].scope), "Binoculars 10x5");
 
     EXPECT_FALSE(run.ObserverPass("DEF", [] { return false; }));
+}
+
+// The table's memory is used again observer after observer: a new record must
+// hold none of the bytes that the previous observer's records left there.
+TEST_F(ImportRunTest, NewRecordHoldsOnlyItsIdAndScope)
+{
+    ImportRun run(options, reporter);
+    ASSERT_TRUE(run.ObserverPass("ABC", [&] {
+        unsigned char* record = run.NewRecord();
+        EXPECT_NE(record, nullptr);
+        if (record != nullptr)
+            std::memset(record, 0xFF, ObservationRecord::size);
+        return true;
+    }));
+    ASSERT_TRUE(run.ObserverPass("DEF", [&] { return run.NewRecord() != nullptr; }));
+
+    std::string expected(ObservationRecord::size, '\0');
+    expected[0] = 1;
+    expected.replace(44, 3, "n/e");
+    EXPECT_EQ(FileBytes(DataFile("DEF.obs")), "/OBS:V2" + std::string(1, '\0') + expected);
 }
 
 } // namespace

@@ -9,12 +9,32 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
 {
+
+std::string Magnitude(std::string_view column)
+{
+    char room[columnTextRoom];
+    return std::string(NormaliseMagnitudeText(column, room));
+}
+
+// The record a line of `observer` gives, packed as the import packs it and
+// read back; nothing for a line that is not the observer's.
+std::optional<ObservationRecord> Convert(std::string_view line, const TextObservationLayout& layout,
+                                         std::string_view observer, const ImportRun& run)
+{
+    if (!IsObservationOf(line, layout, observer))
+        return std::nullopt;
+    unsigned char packed[ObservationRecord::size] = {};
+    PackObservationLine(line, layout, run, packed);
+    return ObservationRecord::Unpack(packed);
+}
 
 struct MagnitudeCase
 {
@@ -47,7 +67,7 @@ TEST(NormaliseMagnitudeText, GivesTheHostForm)
         {"11\t:", "11\t.0 :"},
     };
     for (const MagnitudeCase& c : cases)
-        EXPECT_EQ(NormaliseMagnitudeText(c.column), c.expected) << '"' << c.column << '"';
+        EXPECT_EQ(Magnitude(c.column), c.expected) << '"' << c.column << '"';
 }
 
 TEST(NormaliseMagnitudeText, UncertainMarkAlwaysFitsTheField)
@@ -55,7 +75,7 @@ TEST(NormaliseMagnitudeText, UncertainMarkAlwaysFitsTheField)
     for (const char* column : {"< 11 :", "> 12 :", "< 9  :", "<  9 :"})
     {
         ObservationRecord record;
-        SetField(record.magnitude, NormaliseMagnitudeText(column));
+        SetField(record.magnitude, Magnitude(column));
         EXPECT_EQ(FieldText(record.magnitude).back(), ':') << column;
     }
 }
@@ -82,7 +102,8 @@ TEST(SplitBandColumn, SeparatesBandAndCodes)
     };
     for (const BandCase& c : cases)
     {
-        const auto [band, codes] = SplitBandColumn(c.column);
+        char room[columnTextRoom];
+        const auto [band, codes] = SplitBandColumn(c.column, room);
         EXPECT_EQ(band, c.band) << '"' << c.column << '"';
         EXPECT_EQ(codes, c.codes) << '"' << c.column << '"';
     }
@@ -101,7 +122,7 @@ TEST_F(ConvertObservationLineTest, FillsEveryFieldFromItsKsoloColumn)
     const std::string line = BuildLine(TextObservationLayout::ksolo,
                                        {"  R \xC8\xE9G\xFF  ", "2451234.5678", "< 11 :", " V  A B",
                                         "ABC", "comp 11 \x80x", "t7 \x9A", "remark \xE1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p"});
-    const auto record = ConvertObservationLine(line, TextObservationLayout::ksolo, "ABC", run);
+    const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", run);
     ASSERT_TRUE(record);
     EXPECT_EQ(FieldText(record->star), "  R \xC8\xE9G\xFF");
     EXPECT_DOUBLE_EQ(record->jd, 2451234.5678);
@@ -119,7 +140,7 @@ TEST_F(ConvertObservationLineTest, ReadsThePcobsColumns)
 {
     const std::string line = BuildLine(TextObservationLayout::pcobs,
                                        {"SS CYG", "2450000.25", "12", " B  X", "XYZ", "eleven", "seven", "thirty-two"});
-    const auto record = ConvertObservationLine(line, TextObservationLayout::pcobs, "XYZ", run);
+    const auto record = Convert(line, TextObservationLayout::pcobs, "XYZ", run);
     ASSERT_TRUE(record);
     EXPECT_EQ(FieldText(record->star), "SS CYG");
     EXPECT_DOUBLE_EQ(record->jd, 2450000.25);
@@ -134,14 +155,14 @@ TEST_F(ConvertObservationLineTest, ReadsThePcobsColumns)
 TEST_F(ConvertObservationLineTest, SkipsLinesOfOthers)
 {
     const std::string ours = BuildLine(TextObservationLayout::ksolo, {"X", "1", "2", "", "ABC", "", "", ""});
-    EXPECT_TRUE(ConvertObservationLine(ours, TextObservationLayout::ksolo, "ABC", run));
-    EXPECT_FALSE(ConvertObservationLine("", TextObservationLayout::ksolo, "ABC", run));
-    EXPECT_FALSE(ConvertObservationLine(ours, TextObservationLayout::ksolo, "abc", run));
-    EXPECT_FALSE(ConvertObservationLine(ours, TextObservationLayout::ksolo, "ABD", run));
-    EXPECT_FALSE(ConvertObservationLine(ours.substr(0, 62), TextObservationLayout::ksolo, "ABC", run));
-    EXPECT_FALSE(ConvertObservationLine(ours.substr(0, 40), TextObservationLayout::ksolo, "ABC", run));
+    EXPECT_TRUE(Convert(ours, TextObservationLayout::ksolo, "ABC", run));
+    EXPECT_FALSE(Convert("", TextObservationLayout::ksolo, "ABC", run));
+    EXPECT_FALSE(Convert(ours, TextObservationLayout::ksolo, "abc", run));
+    EXPECT_FALSE(Convert(ours, TextObservationLayout::ksolo, "ABD", run));
+    EXPECT_FALSE(Convert(ours.substr(0, 62), TextObservationLayout::ksolo, "ABC", run));
+    EXPECT_FALSE(Convert(ours.substr(0, 40), TextObservationLayout::ksolo, "ABC", run));
     // The PCObs code stands elsewhere.
-    EXPECT_FALSE(ConvertObservationLine(ours, TextObservationLayout::pcobs, "ABC", run));
+    EXPECT_FALSE(Convert(ours, TextObservationLayout::pcobs, "ABC", run));
 }
 
 TEST_F(ConvertObservationLineTest, ShortLineGivesWhatItHolds)
@@ -149,7 +170,7 @@ TEST_F(ConvertObservationLineTest, ShortLineGivesWhatItHolds)
     const std::string full = BuildLine(TextObservationLayout::ksolo,
                                        {"RR LYR", "2451000.5", "9.8", " V  K", "ABC", "ABCDEFGHIJK", "1234567", "x"});
     const std::string line = full.substr(0, 70);
-    const auto record = ConvertObservationLine(line, TextObservationLayout::ksolo, "ABC", run);
+    const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", run);
     ASSERT_TRUE(record);
     EXPECT_EQ(FieldText(record->star), "RR LYR");
     EXPECT_DOUBLE_EQ(record->jd, 2451000.5);
@@ -166,7 +187,7 @@ TEST_F(ConvertObservationLineTest, BoundsEveryField)
     const std::string text32(32, 'r');
     const std::string line = BuildLine(TextObservationLayout::ksolo,
                                        {"ABCDEFGHIJ", "", "", "CODESXY", "ABC", "", "", text32});
-    const auto record = ConvertObservationLine(line, TextObservationLayout::ksolo, "ABC", run);
+    const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", run);
     ASSERT_TRUE(record);
     EXPECT_EQ(FieldText(record->star), "ABCDEFGHIJ");
     EXPECT_EQ(record->jd, 0.0);
@@ -180,7 +201,7 @@ TEST_F(ConvertObservationLineTest, TakesBlanksAndTabsAsTheyStand)
 {
     const std::string line = BuildLine(TextObservationLayout::ksolo,
                                        {"\tX   \t   ", "", "", "", "ABC", "", "", ""});
-    const auto record = ConvertObservationLine(line, TextObservationLayout::ksolo, "ABC", run);
+    const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", run);
     ASSERT_TRUE(record);
     EXPECT_EQ(FieldText(record->star), "\tX   \t");
 }

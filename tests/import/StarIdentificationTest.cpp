@@ -4,6 +4,7 @@
 #include "import/ByteText.h"
 #include "import/ValtEszObservation.h"
 #include "import/ValtEszStarTable.h"
+#include "store/ObservationRecord.h"
 #include "support/ImportFixture.h"
 #include "support/ValtEszFixture.h"
 
@@ -135,13 +136,13 @@ TEST_F(StarIdentificationWithCatalogue, AcceptsNamesTheCatalogueKnows)
     LoadCatalogue(CatalogueEntry("R AND") + CatalogueEntry("ALPHA HER"));
     const ValtEszStarTable table(Star("R", "AND", "0001+01") + Star("ALFA", "HER", "1234+56"));
     const StarIdentification identification(table, starCatalogue, reporter);
-    std::string star;
+    char star[StarIdentification::nameSize];
     const std::string first = Observation("51234.5678", '<', "11.2", "0001+01", "ABC");
     EXPECT_TRUE(identification.Identify(ValtEszObservation{first.data()}, star));
-    EXPECT_EQ(star, "R AND");
+    EXPECT_EQ(FieldText(star), "R AND");
     const std::string second = Observation("51234.5678", ' ', "9.5", "1234+56", "ABC");
     EXPECT_TRUE(identification.Identify(ValtEszObservation{second.data()}, star));
-    EXPECT_EQ(star, "ALPHA HER");
+    EXPECT_EQ(FieldText(star), "ALPHA HER");
     EXPECT_TRUE(reporter.rejected.empty());
 }
 
@@ -150,14 +151,14 @@ TEST_F(StarIdentificationWithCatalogue, RejectionsShowTheSourceRecord)
     LoadCatalogue(CatalogueEntry("R AND"));
     const ValtEszStarTable table(Star("S", "AND", "0002+02"));
     const StarIdentification identification(table, starCatalogue, reporter);
-    std::string star = "untouched";
+    char star[StarIdentification::nameSize] = "untouched";
 
     const std::string unknown = Observation(" 51234.567", '<', "11.2", "0001+01", "ABC");
     EXPECT_FALSE(identification.Identify(ValtEszObservation{unknown.data()}, star));
     const std::string uncatalogued = Observation("51235.1", ' ', "9.5", "0002+02", "X\xE9Z");
     EXPECT_FALSE(identification.Identify(ValtEszObservation{uncatalogued.data()}, star));
 
-    EXPECT_EQ(star, "untouched");
+    EXPECT_EQ(FieldText(star), "untouched");
     ASSERT_EQ(reporter.rejected.size(), 2u);
     EXPECT_EQ(reporter.rejected[0].text,
               "The variable cannot be identified\n\nOriginal record was:\n\nJD:  51234.567\nmag = <11.2\n"
@@ -196,15 +197,15 @@ TEST_F(StarIdentificationWithCatalogue, RepeatedDesignationsKeepTheirOwnOutcome)
             const int i = round == 0 ? k : (k * 1237) % stars;
             const std::string number = std::to_string(i);
             const std::string observation = Observation("51234.5", ' ', "9.5", "H" + number, "ABC");
-            std::string star;
+            char star[StarIdentification::nameSize];
             const bool identified = identification.Identify(ValtEszObservation{observation.data()}, star);
             ASSERT_EQ(identified, i % 7 != 0) << i;
             if (identified)
-                EXPECT_EQ(star, "V" + number + (number.size() < 4 ? " CYG" : "CYG"));
+                EXPECT_EQ(FieldText(star), "V" + number + (number.size() < 4 ? " CYG" : "CYG"));
             else
                 ++expectedRejections;
         }
-        std::string star;
+        char star[StarIdentification::nameSize];
         const std::string unknown = Observation("51234.5", ' ', "9.5", "NONE", "ABC");
         EXPECT_FALSE(identification.Identify(ValtEszObservation{unknown.data()}, star));
         ++expectedRejections;
