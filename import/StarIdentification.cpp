@@ -134,8 +134,10 @@ StarIdentification::Outcome* StarIdentification::Slot(std::uint64_t designation)
     if (outcomes.empty())
         return nullptr;
     const std::size_t mask = outcomes.size() - 1;
-    // Fibonacci hashing spreads the designations' ASCII bytes over the slots.
-    std::size_t index = static_cast<std::size_t>((designation * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    // Fibonacci hashing: the product's top bits depend on every byte of the
+    // designation.  Lower bits would leave out its last bytes, and the
+    // designations that differ only there would crowd into runs of slots.
+    std::size_t index = static_cast<std::size_t>((designation * 0x9E3779B97F4A7C15ull) >> outcomeShift);
     while (outcomes[index].state != Outcome::empty && outcomes[index].designation != designation)
         index = (index + 1) & mask;
     return &outcomes[index];
@@ -157,6 +159,9 @@ void StarIdentification::Remember(const Outcome& outcome) const
             return;
         }
         previous.swap(outcomes);
+        outcomeShift = 64;
+        for (std::size_t slots = outcomes.size(); slots > 1; slots /= 2)
+            --outcomeShift;
         for (const Outcome& kept : previous)
         {
             if (kept.state != Outcome::empty)
