@@ -3,8 +3,8 @@
 
 #include "store/RecordFile.h"
 
-#include <string>
-#include <unordered_map>
+#include <cstddef>
+#include <vector>
 
 // One entry of the host's "stars.db": 37 bytes, NUL-terminated texts.
 struct StarCatalogueEntry
@@ -29,13 +29,21 @@ public:
     void Release();
 
 private:
-    // Name -> index of its first entry, built at Load and brought up to date
-    // by a lookup if the table changed since.
-    mutable std::unordered_map<std::string, int> firstByName;
+    // The number of the first entry of each name, built at Load and brought
+    // up to date by a lookup if the table changed since: open addressing in
+    // a power of two of slots, at most half of them taken, -1 for an empty
+    // one.  The names stay in the entries, so the index takes no memory of
+    // its own per name.
+    mutable std::vector<int> firstByName;
+    mutable int indexedNames = 0;
     mutable int indexedCount = 0;
     mutable unsigned indexedAtReset = 0;
 
     bool IndexNames() const;
+    // The slot of the name (of `length` bytes before its NUL), or the empty
+    // slot where it would go.
+    int& Slot(const char* name, std::size_t length) const;
+    void ForgetNames() const;
 };
 
 // The one catalogue of the program.
