@@ -24,8 +24,11 @@ namespace
 {
 constexpr std::uint32_t noCode = 0xFFFFFFFF;
 // Real tables spell their magnitudes a few hundred ways; a table that spells
-// them all differently is formatted record by record past this many.
+// them all differently is formatted record by record past this many.  The
+// table of them is never more than half full.
 constexpr std::size_t rememberedMagnitudes = 4096;
+constexpr int magnitudeSlotBits = 13;
+constexpr std::size_t magnitudeSlots = std::size_t{1} << magnitudeSlotBits;
 
 // A code as VALT_ESZ compares it with the initials (up to a NUL, at most 3
 // bytes), packed into a number that is equal exactly when the texts are;
@@ -203,15 +206,16 @@ bool ValtEszReader::ReadObserver(const wxString& observer)
 
 void ValtEszReader::SetMagnitude(unsigned char* record, const ValtEszObservation& source)
 {
-    std::uint64_t key = static_cast<unsigned char>(source.fainterFlag());
+    // The marker bit above the 5 bytes makes no key 0, the key of an empty slot.
+    std::uint64_t key = std::uint64_t{1} << 40 | static_cast<unsigned char>(source.fainterFlag());
     const std::string_view text = source.magnitudeText();
     for (std::size_t i = 0; i < text.size(); ++i)
         key |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (8 * (i + 1));
-    const auto known = magnitudeFields.find(key);
+    RememberedMagnitude* slot = MagnitudeSlot(key);
     unsigned char* const field = record + ObservationRecord::packedMagnitude.offset;
-    if (known != magnitudeFields.end())
+    if (slot != nullptr && slot->key == key)
     {
-        std::memcpy(field, known->second.data(), ObservationRecord::packedMagnitude.width);
+        std::memcpy(field, slot->field.data(), slot->field.size());
         return;
     }
 
@@ -222,17 +226,32 @@ void ValtEszReader::SetMagnitude(unsigned char* record, const ValtEszObservation
     std::snprintf(magnitude, sizeof magnitude, "%c%4.1f", source.fainterFlag(),
                   std::strtod(magnitudeText.c_str(), nullptr));
     ObservationRecord::PutPackedText(record, ObservationRecord::packedMagnitude, magnitude);
-    if (magnitudeFields.size() < rememberedMagnitudes)
+    if (slot != nullptr && rememberedCount < rememberedMagnitudes)
+    {
+        slot->key = key;
+        std::memcpy(slot->field.data(), field, slot->field.size());
+        ++rememberedCount;
+    }
+}
+
+// The slot of the key, or the empty slot where it would go; nullptr when
+// there is no room for the table, whose magnitudes are then formatted each time.
+ValtEszReader::RememberedMagnitude* ValtEszReader::MagnitudeSlot(std::uint64_t key)
+{
+    if (magnitudeFields.empty())
     {
         try
         {
-            std::array<char, ObservationRecord::packedMagnitude.width> remembered;
-            std::memcpy(remembered.data(), field, remembered.size());
-            magnitudeFields.emplace(key, remembered);
+            magnitudeFields.resize(magnitudeSlots);
         }
         catch (const std::bad_alloc&)
         {
-            // Not remembered: formatted again the next time.
+            return nullptr;
         }
     }
+    // Fibonacci hashing: the product's top bits depend on all five bytes.
+    std::size_t index = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - magnitudeSlotBits));
+    while (magnitudeFields[index].key != 0 && magnitudeFields[index].key != key)
+        index = (index + 1) % magnitudeSlots;
+    return &magnitudeFields[index];
 }

@@ -37,6 +37,12 @@ private:
     // a number is the costliest step of a record, and the texts repeat, so
     // each flag and text is formatted once (keyed by their 5 bytes).
     void SetMagnitude(unsigned char* record, const ValtEszObservation& source);
+    struct RememberedMagnitude
+    {
+        std::uint64_t key = 0;
+        std::array<char, 8> field{};
+    };
+    RememberedMagnitude* MagnitudeSlot(std::uint64_t key);
 
     ImportRun& run;
     ValtEszStarTable starTable;
@@ -53,7 +59,9 @@ private:
     std::string observations;
     std::vector<std::uint32_t> recordsByCode;
     std::unordered_map<std::uint32_t, CodeGroup> groupOfCode;
-    std::unordered_map<std::uint64_t, std::array<char, 8>> magnitudeFields;
+    // The magnitude fields formatted so far by their key, in open addressing.
+    std::vector<RememberedMagnitude> magnitudeFields;
+    std::size_t rememberedCount = 0;
 };
 
 #endif
