@@ -161,24 +161,35 @@ void WriteAndFlush(const fs::path& folder, const std::vector<std::uintmax_t>& si
     }
 }
 
+// Both the run and the floor start each round with nothing waiting to be
+// written to the disk, so neither pays for what came before it (the data
+// generated, the previous round).
+const int rounds = 3;
+
+double Median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 // The floor: the time to read the run's source bytes and write and flush its
-// output bytes.  The median of three, as flushing to the disk varies.
+// output bytes.  The median of the rounds, as flushing to the disk varies.
 double MeasureFloor(const std::vector<fs::path>& sources, const std::vector<std::uintmax_t>& outputSizes,
                     const fs::path& scratch, double& sourceBytes)
 {
     std::vector<char> buffer(1 << 20, 'x');
     std::vector<double> times;
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < rounds; ++round)
     {
         fs::create_directories(scratch);
+        sync();
         const auto start = std::chrono::steady_clock::now();
         sourceBytes = ReadAll(sources, buffer);
         WriteAndFlush(scratch, outputSizes, buffer);
         times.push_back(Seconds(start));
         fs::remove_all(scratch);
     }
-    std::sort(times.begin(), times.end());
-    return times[1];
+    return Median(times);
 }
 
 // One format's run.  The source files are in the page cache from being written, for the
@@ -203,23 +214,35 @@ Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vect
     for (const std::string& code : codes)
         options.observers.Add(code);
 
-    CountingReporter reporter;
-    ImportRun run(options, reporter);
+    // Each round imports into an empty data folder; the figures of the run
+    // are the median round's, the counts those of the last.
     figures.residentBeforeBytes = ResidentBytes();
-    const double cpuBefore = CpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    run.Run();
-    figures.importSeconds = Seconds(start);
-    figures.importCpuSeconds = CpuSeconds() - cpuBefore;
-    figures.peakResidentBytes = PeakResidentBytes();
+    std::vector<double> times;
+    std::vector<double> cpuTimes;
+    for (int round = 0; round < rounds; ++round)
+    {
+        fs::remove_all(dataFolder);
+        fs::create_directories(dataFolder);
+        CountingReporter reporter;
+        ImportRun run(options, reporter);
+        sync();
+        const double cpuBefore = CpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        run.Run();
+        times.push_back(Seconds(start));
+        cpuTimes.push_back(CpuSeconds() - cpuBefore);
 
-    figures.imported = run.importedCount;
-    figures.rejected = reporter.rejected;
-    figures.errors = reporter.errors;
-    figures.countMessages = reporter.counts;
-    std::snprintf(figures.firstError, sizeof figures.firstError, "%s", reporter.firstError.utf8_str().data());
-    observationFile.Discard();
-    starCatalogue.Release();
+        figures.imported = run.importedCount;
+        figures.rejected = reporter.rejected;
+        figures.errors = reporter.errors;
+        figures.countMessages = reporter.counts;
+        std::snprintf(figures.firstError, sizeof figures.firstError, "%s", reporter.firstError.utf8_str().data());
+        observationFile.Discard();
+        starCatalogue.Release();
+    }
+    figures.importSeconds = Median(times);
+    figures.importCpuSeconds = Median(cpuTimes);
+    figures.peakResidentBytes = PeakResidentBytes();
 
     std::vector<fs::path> sources = FilesIn(sourceFolder);
     sources.push_back(programFolder / "stars.db");

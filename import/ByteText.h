@@ -3,6 +3,7 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,14 @@
 // map one byte to one character, so no byte is changed or lost on the way back.
 wxString FromBytes(std::string_view bytes);
 std::string ToBytes(const wxString& text);
+
+// Up to 8 bytes as one number, the first byte lowest: two texts of the same
+// length have equal keys exactly when their bytes are equal.  A lookup by
+// number hashes and compares no text.
+std::uint64_t BytesKey(std::string_view bytes);
+
+// The text up to its first NUL, as the source programs' C strings end.
+std::string_view UpToNul(std::string_view text);
 
 // The C runtime's upper-casing under the locale in force, byte by byte, as the
 // source programs upper-cased codes and names; every other byte stays.

@@ -24,7 +24,6 @@ wxString KsoloReader::FileCode(const wxString& code) const
 
 bool KsoloReader::ReadObserver(const wxString&)
 {
-    const std::string observer = ToBytes(currentObserver);
     const wxArrayString files = folder.ListFiles(currentObserver + "*.raw", false);
     for (const wxString& path : files)
     {
@@ -34,16 +33,8 @@ bool KsoloReader::ReadObserver(const wxString&)
             run.Fail(wxString::Format(_("KSOLO database file '%s' cannot be opened."), path));
             return false;
         }
-        std::string line;
-        while (reader.ReadLine(line))
-        {
-            if (!IsObservationOf(line, TextObservationLayout::ksolo, observer))
-                continue;
-            unsigned char* record = run.NewRecord();
-            if (record == nullptr)
-                return false;
-            PackObservationLine(line, TextObservationLayout::ksolo, run, record);
-        }
+        if (!ImportObservationLines(reader, TextObservationLayout::ksolo, run))
+            return false;
         reader.Close();
         ImportLog::Append(SourceFormat::KSOLO, currentObserver, path);
     }

@@ -1,7 +1,5 @@
 #include "import/PcobsReader.h"
 
-#include "app/HostConfig.h"
-#include "import/ByteText.h"
 #include "import/ImportRun.h"
 #include "import/LineReader.h"
 #include "import/TextObservationLayout.h"
@@ -29,19 +27,9 @@ bool PcobsReader::ReadObserver(const wxString& code)
         run.Fail(wxString::Format(_("PCOBS  database file '%s' cannot be opened."), path));
         return false;
     }
-    const std::string observer = ToBytes(currentObserver);
-    std::string line;
+    std::string header;
     int skipped = 0;
-    while (skipped < headerLines && reader.ReadLine(line))
+    while (skipped < headerLines && reader.ReadLine(header))
         ++skipped;
-    while (reader.ReadLine(line))
-    {
-        if (!IsObservationOf(line, TextObservationLayout::pcobs, observer))
-            continue;
-        unsigned char* record = run.NewRecord();
-        if (record == nullptr)
-            return false;
-        PackObservationLine(line, TextObservationLayout::pcobs, run, record);
-    }
-    return true;
+    return ImportObservationLines(reader, TextObservationLayout::pcobs, run);
 }

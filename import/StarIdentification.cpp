@@ -3,16 +3,17 @@
 #include "catalogue/StarCatalogue.h"
 #include "import/ByteText.h"
 #include "import/ImportReporter.h"
+#include "import/SourceFormat.h"
 #include "import/ValtEszObservation.h"
 #include "import/ValtEszStarTable.h"
 #include "store/ObservationRecord.h"
 
 #include <wx/intl.h>
 
-#include <cctype>
 #include <cstring>
 #include <new>
 #include <string_view>
+#include <utility>
 
 namespace
 {
@@ -40,12 +41,6 @@ const StarNameAlias starNameAliases[] = {
     {"KHI CYG", "CHI CYG"},
 };
 
-// VALT_ESZ handled its fields as C strings: a NUL ends a text early.
-std::string_view UpToNul(std::string_view field)
-{
-    return field.substr(0, field.find('\0'));
-}
-
 } // namespace
 
 StarIdentification::StarIdentification(const ValtEszStarTable& starTable, const StarCatalogue& catalogue,
@@ -67,10 +62,7 @@ std::string StarIdentification::ComposeStarName(const ValtEszStarRecord& record)
 
 std::string StarIdentification::HostName(std::string composed)
 {
-    // The C runtime's upper-casing under the locale in force, as VALT_ESZ
-    // names were matched on the host.
-    for (char& c : composed)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    composed = RuntimeUpperCase(std::move(composed));
     for (const StarNameAlias& alias : starNameAliases)
     {
         if (composed == alias.valtEsz)
@@ -181,5 +173,5 @@ void StarIdentification::Reject(const wxString& message, const ValtEszObservatio
     reporter.ReportRejected(wxString::Format(message, FromBytes(observation.jdText()), flag[0],
                                              FromBytes(observation.magnitudeText()),
                                              FromBytes(observation.harvard()), FromBytes(observation.initials())),
-                            _("Import VALT_ESZ data"));
+                            InfoOf(SourceFormat::VALT_ESZ).TranslatedCaption());
 }

@@ -1,6 +1,9 @@
 #include "import/TextObservationLayout.h"
 
+#include "app/HostConfig.h"
+#include "import/ByteText.h"
 #include "import/ImportRun.h"
+#include "import/LineReader.h"
 #include "store/ObservationRecord.h"
 
 #include <cstring>
@@ -127,4 +130,20 @@ void PackObservationLine(std::string_view line, const TextObservationLayout& lay
     Record::PutPackedText(record, Record::packedText11, CutTrailingBlanks(ColumnText(line, layout.text11)));
     Record::PutPackedText(record, Record::packedText7, CutTrailingBlanks(ColumnText(line, layout.text7)));
     Record::PutPackedText(record, Record::packedText32, CutTrailingBlanks(ColumnText(line, layout.text32)));
+}
+
+bool ImportObservationLines(LineReader& reader, const TextObservationLayout& layout, ImportRun& run)
+{
+    const std::string observer = ToBytes(currentObserver);
+    std::string line;
+    while (reader.ReadLine(line))
+    {
+        if (!IsObservationOf(line, layout, observer))
+            continue;
+        unsigned char* record = run.NewRecord();
+        if (record == nullptr)
+            return false;
+        PackObservationLine(line, layout, run, record);
+    }
+    return true;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 class ImportRun;
+class LineReader;
 
 // Where the fields of one observation stand in a fixed-column text line.
 // Columns count bytes from 0; tabs are ordinary bytes.
@@ -39,6 +40,10 @@ bool IsObservationOf(std::string_view line, const TextObservationLayout& layout,
 // separators.
 void PackObservationLine(std::string_view line, const TextObservationLayout& layout, const ImportRun& run,
                          unsigned char* record);
+
+// Adds each remaining line of the reader that is an observation of the
+// current observer to the observer's file.  False when the run has ended.
+bool ImportObservationLines(LineReader& reader, const TextObservationLayout& layout, ImportRun& run);
 
 // Room for the texts below: the widest column of a layout and what the
 // conversion adds to it.  Wider columns are cut to fit; no layout has one.

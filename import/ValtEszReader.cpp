@@ -35,14 +35,8 @@ constexpr std::size_t magnitudeSlots = std::size_t{1} << magnitudeSlotBits;
 // noCode for a text that no initials can equal.
 std::uint32_t CodeKey(std::string_view code)
 {
-    std::uint32_t key = 0;
-    for (std::size_t i = 0; i < code.size() && code[i] != '\0'; ++i)
-    {
-        if (i == 3)
-            return noCode;
-        key |= static_cast<std::uint32_t>(static_cast<unsigned char>(code[i])) << (8 * i);
-    }
-    return key;
+    const std::string_view initials = UpToNul(code);
+    return initials.size() > 3 ? noCode : static_cast<std::uint32_t>(BytesKey(initials));
 }
 } // namespace
 
@@ -207,10 +201,8 @@ bool ValtEszReader::ReadObserver(const wxString& observer)
 void ValtEszReader::SetMagnitude(unsigned char* record, const ValtEszObservation& source)
 {
     // The marker bit above the 5 bytes makes no key 0, the key of an empty slot.
-    std::uint64_t key = std::uint64_t{1} << 40 | static_cast<unsigned char>(source.fainterFlag());
     const std::string_view text = source.magnitudeText();
-    for (std::size_t i = 0; i < text.size(); ++i)
-        key |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (8 * (i + 1));
+    const std::uint64_t key = std::uint64_t{1} << 40 | BytesKey(text) << 8 | static_cast<unsigned char>(source.fainterFlag());
     RememberedMagnitude* slot = MagnitudeSlot(key);
     unsigned char* const field = record + ObservationRecord::packedMagnitude.offset;
     if (slot != nullptr && slot->key == key)

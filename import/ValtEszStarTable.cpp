@@ -1,5 +1,8 @@
 #include "import/ValtEszStarTable.h"
 
+#include "import/ByteText.h"
+
+#include <string_view>
 #include <utility>
 
 namespace
@@ -8,13 +11,9 @@ constexpr std::size_t harvardOffset = 14;
 constexpr std::size_t harvardWidth = 8;
 } // namespace
 
-// A lookup by number hashes no text.
 std::uint64_t ValtEszStarTable::DesignationKey(const char* harvard)
 {
-    std::uint64_t key = 0;
-    for (std::size_t i = 0; i < harvardWidth && harvard[i] != '\0'; ++i)
-        key |= static_cast<std::uint64_t>(static_cast<unsigned char>(harvard[i])) << (8 * i);
-    return key;
+    return BytesKey(UpToNul(std::string_view(harvard, harvardWidth)));
 }
 
 ValtEszStarTable::ValtEszStarTable(std::string data)

@@ -8,11 +8,6 @@
 
 ObservationFile observationFile;
 
-namespace
-{
-const int textSevenOffset = 60;
-}
-
 ObservationFile::ObservationFile()
     : RecordFile(ObservationRecord::size, 4, true)
 {
@@ -45,7 +40,7 @@ int ObservationFile::Open()
         {
             unsigned char* record = MutableRecord(i);
             ObservationRecord::SetPackedJd(record, ObservationRecord::PackedJd(record) + epochJd);
-            record[textSevenOffset] = '\0';
+            record[ObservationRecord::packedText7.offset] = '\0';
         }
         // Not marked modified: a file that gains nothing stays as it is on disk.
         SetVersion(2);

@@ -50,22 +50,22 @@ double BitsDouble(std::uint64_t bits)
 
 std::int32_t ObservationRecord::PackedId(const unsigned char* in)
 {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(GetLittleEndian(in, 4)));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(GetLittleEndian(in + packedIdOffset, 4)));
 }
 
 void ObservationRecord::SetPackedId(unsigned char* out, std::int32_t id)
 {
-    PutLittleEndian(out, static_cast<std::uint32_t>(id), 4);
+    PutLittleEndian(out + packedIdOffset, static_cast<std::uint32_t>(id), 4);
 }
 
 double ObservationRecord::PackedJd(const unsigned char* in)
 {
-    return BitsDouble(GetLittleEndian(in + 16, 8));
+    return BitsDouble(GetLittleEndian(in + packedJdOffset, 8));
 }
 
 void ObservationRecord::SetPackedJd(unsigned char* out, double jd)
 {
-    PutLittleEndian(out + 16, DoubleBits(jd), 8);
+    PutLittleEndian(out + packedJdOffset, DoubleBits(jd), 8);
 }
 
 void ObservationRecord::Pack(unsigned char* out) const

@@ -33,6 +33,10 @@ struct ObservationRecord
         std::size_t width;
         bool terminated;
     };
+    // Where every field of the packed record starts: the two numbers, then
+    // the texts.
+    static constexpr std::size_t packedIdOffset = 0;
+    static constexpr std::size_t packedJdOffset = 16;
     static constexpr PackedText packedStar{4, sizeof star, true};
     static constexpr PackedText packedMagnitude{28, sizeof magnitude, true};
     static constexpr PackedText packedBand{36, sizeof band, true};
