@@ -24,8 +24,7 @@ wxFSFile* ChmFSHandler::OpenFile(wxFileSystem&, const wxString& location)
         return nullptr;
     wxMemoryOutputStream buffer;
     buffer.Write(bytes.data(), bytes.size());
-    return new wxFSFile(new wxMemoryInputStream(buffer), location,
-                        GetMimeTypeFromExt(topic), GetAnchor(location),
+    return new wxFSFile(new wxMemoryInputStream(buffer), location, GetMimeTypeFromExt(topic), GetAnchor(location),
                         wxFileName(helpFile).GetModificationTime());
 }
 

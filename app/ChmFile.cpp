@@ -15,7 +15,7 @@ std::string ObjectPath(const wxString& topic)
         name.insert(name.begin(), '/');
     return name;
 }
-}
+} // namespace
 
 ChmFile::~ChmFile()
 {
@@ -52,10 +52,10 @@ int ChmFile::ReadTopic(const wxString& topic, std::string& bytes) const
     if (name.back() == '/' || unit.length > largestTopic)
         return -1;
     std::string content(static_cast<size_t>(unit.length), '\0');
-    if (unit.length > 0) {
-        LONGINT64 read = chm_retrieve_object(handle, &unit,
-                                             reinterpret_cast<unsigned char*>(&content[0]),
-                                             0, static_cast<LONGINT64>(unit.length));
+    if (unit.length > 0)
+    {
+        LONGINT64 read = chm_retrieve_object(handle, &unit, reinterpret_cast<unsigned char*>(&content[0]), 0,
+                                             static_cast<LONGINT64>(unit.length));
         if (read != static_cast<LONGINT64>(unit.length))
             return -1;
     }
@@ -69,6 +69,5 @@ bool ChmFile::HasTopic(const wxString& topic) const
         return false;
     chmUnitInfo unit;
     std::string name = ObjectPath(topic);
-    return name.back() != '/'
-        && chm_resolve_object(handle, name.c_str(), &unit) == CHM_RESOLVE_SUCCESS;
+    return name.back() != '/' && chm_resolve_object(handle, name.c_str(), &unit) == CHM_RESOLVE_SUCCESS;
 }

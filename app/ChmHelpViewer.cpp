@@ -20,7 +20,8 @@ namespace
 void InstallHandler()
 {
     static bool installed = false;
-    if (!installed) {
+    if (!installed)
+    {
         wxFileSystem::AddHandler(new ChmFSHandler);
         installed = true;
     }
@@ -52,7 +53,8 @@ void ReleaseFromModalGrab(wxFrame* helpFrame)
 wxString EscapeHtml(const wxString& text)
 {
     wxString escaped;
-    for (wxUniChar c : text) {
+    for (wxUniChar c : text)
+    {
         if (c == '&')
             escaped += "&amp;";
         else if (c == '<')
@@ -78,10 +80,12 @@ wxString TopicFolder(const wxString& topic)
 wxString NormaliseTopic(const wxString& topic)
 {
     wxArrayString parts;
-    for (const wxString& part : wxSplit(topic, '/', '\0')) {
+    for (const wxString& part : wxSplit(topic, '/', '\0'))
+    {
         if (part.empty() || part == ".")
             continue;
-        if (part == "..") {
+        if (part == "..")
+        {
             if (!parts.empty())
                 parts.pop_back();
             continue;
@@ -90,7 +94,7 @@ wxString NormaliseTopic(const wxString& topic)
     }
     return wxJoin(parts, '/', '\0');
 }
-}
+} // namespace
 
 ChmHelpViewer::ChmHelpViewer(wxWindow* ownerWindow)
     : owner(ownerWindow)
@@ -128,8 +132,7 @@ void ChmHelpViewer::CreateFrame()
     wxWindow* parent = owner != nullptr ? owner : wxTheApp->GetTopWindow();
     // A help window that is not modal, with the owner as parent so that it
     // goes when the program's windows go.
-    wxFrame* helpFrame = new wxFrame(parent, wxID_ANY, _("Pelgath Help"),
-                                     wxDefaultPosition, wxSize(640, 520));
+    wxFrame* helpFrame = new wxFrame(parent, wxID_ANY, _("Pelgath Help"), wxDefaultPosition, wxSize(640, 520));
     html = new wxHtmlWindow(helpFrame, wxID_ANY);
     html->SetRelatedFrame(helpFrame, "%s");
     html->Bind(wxEVT_HTML_LINK_CLICKED, &ChmHelpViewer::OnLinkClicked, this);
@@ -142,19 +145,19 @@ void ChmHelpViewer::CreateFrame()
     frame = helpFrame;
 }
 
-void ChmHelpViewer::ShowLocation(const wxString& helpFile, const wxString& topic,
-                                 const wxString& anchor)
+void ChmHelpViewer::ShowLocation(const wxString& helpFile, const wxString& topic, const wxString& anchor)
 {
     currentFile = helpFile;
     currentTopic = topic;
     ChmFile chm;
-    if (!wxFileName::FileExists(helpFile) || chm.Open(helpFile) != 0) {
+    if (!wxFileName::FileExists(helpFile) || chm.Open(helpFile) != 0)
+    {
         ShowFailure(wxString::Format(_("The help file %s cannot be opened."), helpFile));
         return;
     }
-    if (!chm.HasTopic(topic)) {
-        ShowFailure(wxString::Format(_("The topic %s cannot be found in the help file %s."),
-                                     topic, helpFile));
+    if (!chm.HasTopic(topic))
+    {
+        ShowFailure(wxString::Format(_("The topic %s cannot be found in the help file %s."), topic, helpFile));
         return;
     }
     wxString location = ChmFSHandler::MakeLocation(helpFile, topic);
@@ -165,27 +168,29 @@ void ChmHelpViewer::ShowLocation(const wxString& helpFile, const wxString& topic
 
 void ChmHelpViewer::ShowFailure(const wxString& message)
 {
-    html->SetPage("<html><head><title>" + EscapeHtml(_("Pelgath Help"))
-                  + "</title></head><body><p>" + EscapeHtml(message)
-                  + "</p></body></html>");
+    html->SetPage("<html><head><title>" + EscapeHtml(_("Pelgath Help")) + "</title></head><body><p>"
+                  + EscapeHtml(message) + "</p></body></html>");
 }
 
 void ChmHelpViewer::OnLinkClicked(wxHtmlLinkEvent& event)
 {
     wxString href = event.GetLinkInfo().GetHref();
-    if (href.StartsWith("#")) {
+    if (href.StartsWith("#"))
+    {
         event.Skip();
         return;
     }
     size_t colon = href.find(':');
-    if (colon != wxString::npos && colon > 1 && href.find('/') > colon) {
+    if (colon != wxString::npos && colon > 1 && href.find('/') > colon)
+    {
         // A web address or mail link: not part of the help file.
         wxLaunchDefaultBrowser(href);
         return;
     }
     wxString anchor;
     size_t hash = href.find('#');
-    if (hash != wxString::npos) {
+    if (hash != wxString::npos)
+    {
         anchor = href.substr(hash + 1);
         href.erase(hash);
     }

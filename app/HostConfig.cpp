@@ -35,8 +35,7 @@ BuiltinText builtinTexts[] = {
 };
 constexpr int builtinTextCount = sizeof(builtinTexts) / sizeof(builtinTexts[0]);
 
-const char* const hostDirNames[] = {"", "Program", "DataPath", "Report", "Charts",
-                                    "Catalog", "Work", "System", "OS"};
+const char* const hostDirNames[] = {"", "Program", "DataPath", "Report", "Charts", "Catalog", "Work", "System", "OS"};
 
 wxString DirectoryKey(int kind)
 {
@@ -93,7 +92,10 @@ private:
 class AssertsOff
 {
 public:
-    AssertsOff() : previous(wxSetAssertHandler(nullptr)) {}
+    AssertsOff()
+        : previous(wxSetAssertHandler(nullptr))
+    {
+    }
     ~AssertsOff() { wxSetAssertHandler(previous); }
 
 private:

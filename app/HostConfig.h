@@ -37,8 +37,7 @@ struct TextEntry
 class HostConfig : public wxConfig
 {
 public:
-    explicit HostConfig(const wxString& appName,
-                        const wxString& localFile = wxString(),
+    explicit HostConfig(const wxString& appName, const wxString& localFile = wxString(),
                         const wxString& globalFile = wxString());
     ~HostConfig() override;
 

@@ -113,17 +113,20 @@ bool Startup::CheckHost(wxWindow* parent)
 {
     if (!ReleaseAccepted(config.Read("ProgramRelease", wxString())))
     {
-        ShowFailure(parent, _("Pelora program version is not acceptable.\n\nBefore importing You have to upgrade Pelora (at least to version 1.1.5)."));
+        ShowFailure(parent, _("Pelora program version is not acceptable.\n\nBefore importing You have to upgrade "
+                              "Pelora (at least to version 1.1.5)."));
         return false;
     }
     if (config.Read("Directories/DataPath", wxString()).empty())
     {
-        ShowFailure(parent, _("Pelora program is incorreclty configured.\n\nBefore importing You have to select the database folder in Pelora."));
+        ShowFailure(parent, _("Pelora program is incorreclty configured.\n\nBefore importing You have to select the "
+                              "database folder in Pelora."));
         return false;
     }
     if (!wxFileName::FileExists(config.GetPath("stars.db", Program)))
     {
-        ShowFailure(parent, _("Variable star database (stars.db) cannot be found in program folder.\n\nPelgath is not running in Pelora program folder, or installation of Pelora was failed."));
+        ShowFailure(parent, _("Variable star database (stars.db) cannot be found in program folder.\n\nPelgath is not "
+                              "running in Pelora program folder, or installation of Pelora was failed."));
         return false;
     }
     return true;

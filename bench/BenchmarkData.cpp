@@ -40,7 +40,8 @@ class Output
 {
 public:
     explicit Output(const std::string& path)
-        : file(std::fopen(path.c_str(), "wb")), path(path)
+        : file(std::fopen(path.c_str(), "wb")),
+          path(path)
     {
         if (!file)
             throw std::runtime_error("cannot create " + path);
@@ -113,7 +114,9 @@ std::vector<std::string> BenchmarkData::ObserverCodes(int observers)
 }
 
 BenchmarkData::BenchmarkData(long observations, int observers, int catalogueNames, int starTableRecords)
-    : totalObservations(observations), catalogueSize(catalogueNames), codes(ObserverCodes(observers)),
+    : totalObservations(observations),
+      catalogueSize(catalogueNames),
+      codes(ObserverCodes(observers)),
       random(20240601u)
 {
 
@@ -123,7 +126,7 @@ BenchmarkData::BenchmarkData(long observations, int observers, int catalogueName
         const char* constellation;
         const char* hostName;
     };
-    const Alias aliased[] = {{"ALFA", "HER", "ALPHA HER"}, {"mira", "cet", "OMI CET"},
+    const Alias aliased[] = {{"ALFA", "HER", "ALPHA HER"},   {"mira", "cet", "OMI CET"},
                              {"MARK509", "LAC", "MARK 509"}, {"MARK421", "UMA", "MARK 421"},
                              {"NSV389", "AND", "NSV 389"},   {"KHI", "CYG", "CHI CYG"},
                              {"NOVA 93", "AQL", "NOVA AQL"}};
@@ -204,7 +207,8 @@ std::string BenchmarkData::TextLine(bool ksolo, const std::string& code)
 {
     const std::size_t starCount = textStarNames.size() + stars.size();
     const std::size_t pick = Next() % starCount;
-    const std::string star = pick < textStarNames.size() ? textStarNames[pick] : stars[pick - textStarNames.size()].hostName;
+    const std::string star =
+        pick < textStarNames.size() ? textStarNames[pick] : stars[pick - textStarNames.size()].hostName;
 
     char julianDate[32];
     std::snprintf(julianDate, sizeof julianDate, "%12.4f", 2440000.0 + Next() % 20000 + (Next() % 10000) / 1e4);
@@ -215,14 +219,30 @@ std::string BenchmarkData::TextLine(bool ksolo, const std::string& code)
     char magnitude[16];
     switch (Next() % 8)
     {
-    case 0: std::snprintf(magnitude, sizeof magnitude, "%u.%u", tenths / 10, tenths % 10); break;
-    case 1: std::snprintf(magnitude, sizeof magnitude, "%u,%u", tenths / 10, tenths % 10); break;
-    case 2: std::snprintf(magnitude, sizeof magnitude, "%u", tenths / 10); break;
-    case 3: std::snprintf(magnitude, sizeof magnitude, "<%u:", tenths / 10); break;
-    case 4: std::snprintf(magnitude, sizeof magnitude, "%u.%u:", tenths / 10, tenths % 10); break;
-    case 5: std::snprintf(magnitude, sizeof magnitude, "< %u", tenths / 10); break;
-    case 6: std::snprintf(magnitude, sizeof magnitude, "<%u.%u", tenths / 10, tenths % 10); break;
-    default: std::snprintf(magnitude, sizeof magnitude, "%u :", tenths / 10); break;
+    case 0:
+        std::snprintf(magnitude, sizeof magnitude, "%u.%u", tenths / 10, tenths % 10);
+        break;
+    case 1:
+        std::snprintf(magnitude, sizeof magnitude, "%u,%u", tenths / 10, tenths % 10);
+        break;
+    case 2:
+        std::snprintf(magnitude, sizeof magnitude, "%u", tenths / 10);
+        break;
+    case 3:
+        std::snprintf(magnitude, sizeof magnitude, "<%u:", tenths / 10);
+        break;
+    case 4:
+        std::snprintf(magnitude, sizeof magnitude, "%u.%u:", tenths / 10, tenths % 10);
+        break;
+    case 5:
+        std::snprintf(magnitude, sizeof magnitude, "< %u", tenths / 10);
+        break;
+    case 6:
+        std::snprintf(magnitude, sizeof magnitude, "<%u.%u", tenths / 10, tenths % 10);
+        break;
+    default:
+        std::snprintf(magnitude, sizeof magnitude, "%u :", tenths / 10);
+        break;
     }
     const char* const bands[] = {" V     ", "       ", " B  K  ", "AB C   ", " Vis  Z", " V  ABC"};
     const char* const remarks[] = {"", "Clear sky, moon 12 deg away", "Hazy", "Comparison stars from chart B"};

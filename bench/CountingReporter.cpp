@@ -1,8 +1,6 @@
 #include "CountingReporter.h"
 
-void CountingReporter::SetStatus(const wxString&)
-{
-}
+void CountingReporter::SetStatus(const wxString&) {}
 
 void CountingReporter::ReportError(const wxString& message, const wxString&)
 {

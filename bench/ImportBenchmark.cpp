@@ -336,8 +336,8 @@ bool Print(SourceFormat format, long observations, long expectedRejections, cons
     const double memoryGoal = memoryGoalFactor * figures.largestObservationFile + figures.sourceTableBytes;
 
     std::printf("\n%s\n", InfoOf(format).name);
-    std::printf("  records      %ld read, %ld imported, %ld rejected (expected %ld)\n", observations,
-                figures.imported, figures.rejected, expectedRejections);
+    std::printf("  records      %ld read, %ld imported, %ld rejected (expected %ld)\n", observations, figures.imported,
+                figures.rejected, expectedRejections);
     if (figures.errors > 0 || figures.countMessages != 1)
         std::printf("  RUN FAILED   %ld errors: %s\n", figures.errors, figures.firstError);
     std::printf("  time         %.2f s, %.0f records per second (processor time %.2f s)\n", figures.importSeconds,
@@ -457,7 +457,8 @@ int Benchmark(const Settings& settings)
         measured = Print(format, settings.observations, rejections, figures, withinGoals) && measured;
     }
     if (measured)
-        std::printf("\n%s\n", withinGoals ? "Every format is within its goals." : "Some figures are NOT within their goals.");
+        std::printf("\n%s\n",
+                    withinGoals ? "Every format is within its goals." : "Some figures are NOT within their goals.");
 
     if (settings.keep)
         std::printf("Data kept in %s\n", root.c_str());

@@ -30,7 +30,7 @@ std::uint64_t NameHash(const char* name, std::size_t length)
         hash = (hash ^ static_cast<unsigned char>(name[i])) * 0x100000001B3ull;
     return hash;
 }
-}
+} // namespace
 
 StarCatalogue::StarCatalogue()
     : RecordFile(sizeof(StarCatalogueEntry), nameLength, false)

@@ -4,7 +4,8 @@
 #include <cstring>
 
 ByteFinder::ByteFinder(char byte)
-    : byte(byte), found(SIZE_MAX)
+    : byte(byte),
+      found(SIZE_MAX)
 {
 }
 

@@ -3,8 +3,8 @@
 #include "app/HostConfig.h"
 #include "catalogue/StarCatalogue.h"
 #include "import/ByteText.h"
-#include "import/ImportReporter.h"
 #include "import/ImportLog.h"
+#include "import/ImportReporter.h"
 #include "import/ObserverFileName.h"
 #include "import/SourceFormat.h"
 #include "import/SourceReader.h"
@@ -68,15 +68,15 @@ bool ParsePlainDecimal(std::string_view text, char point, char other, double& va
         digits += decimals;
     }
     const char next = at != end ? *at : '\0';
-    if (digits == 0 || digits > 19 || mantissa > (std::uint64_t{1} << 53) || next == 'e' || next == 'E'
-        || next == 'x' || next == 'X')
+    if (digits == 0 || digits > 19 || mantissa > (std::uint64_t{1} << 53) || next == 'e' || next == 'E' || next == 'x'
+        || next == 'X')
         return false;
     value = static_cast<double>(mantissa) / powersOfTen[decimals];
     if (negative)
         value = -value;
     return true;
 }
-}
+} // namespace
 
 ImportRun::ImportRun(const ImportOptions& options, ImportReporter& reporter)
     : importOptions(options),
@@ -113,8 +113,7 @@ void ImportRun::Run()
     RegisterObservers();
     runReporter.SetStatus(_("Import was finished."));
     runReporter.ReportCount(
-        wxString::Format(_("Import was successfull. Number of imported observations: %d"), importedCount),
-        "Message");
+        wxString::Format(_("Import was successfull. Number of imported observations: %d"), importedCount), "Message");
 }
 
 bool ImportRun::ReadObservers(SourceReader& reader)
@@ -124,11 +123,10 @@ bool ImportRun::ReadObservers(SourceReader& reader)
         const wxString fileCode = reader.FileCode(code);
         if (!CanNameObservationFile(fileCode))
         {
-            runReporter.ReportRejected(
-                wxString::Format(_("The observer code '%s' cannot name an observation file. "
-                                   "Its observations are not imported."),
-                                 Shown(fileCode)),
-                Caption());
+            runReporter.ReportRejected(wxString::Format(_("The observer code '%s' cannot name an observation file. "
+                                                          "Its observations are not imported."),
+                                                        Shown(fileCode)),
+                                       Caption());
             continue;
         }
         if (!ObserverPass(fileCode, [&] { return reader.ReadObserver(code); }))

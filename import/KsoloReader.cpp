@@ -12,7 +12,8 @@
 #include <string>
 
 KsoloReader::KsoloReader(ImportRun& run)
-    : run(run), folder(run.options().sourceFolder)
+    : run(run),
+      folder(run.options().sourceFolder)
 {
 }
 

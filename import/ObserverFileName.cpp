@@ -21,8 +21,8 @@ bool IsNumberedPort(const wxString& name)
     if (name.length() != 4 || !IsOneOf(name.Left(3), {"COM", "LPT"}))
         return false;
     const wxUniChar last = name[3];
-    return (last >= '0' && last <= '9') || last == wxUniChar(0xB9) || last == wxUniChar(0xB2) ||
-           last == wxUniChar(0xB3);
+    return (last >= '0' && last <= '9') || last == wxUniChar(0xB9) || last == wxUniChar(0xB2)
+           || last == wxUniChar(0xB3);
 }
 
 } // namespace
@@ -37,8 +37,8 @@ bool IsWindowsDeviceName(const wxString& code)
 
 bool CanNameObservationFile(const wxString& code)
 {
-    if (code.find('/') != wxString::npos || code.find('\\') != wxString::npos ||
-        code.find(wxUniChar(0)) != wxString::npos)
+    if (code.find('/') != wxString::npos || code.find('\\') != wxString::npos
+        || code.find(wxUniChar(0)) != wxString::npos)
         return false;
 #ifdef __WINDOWS__
     return !IsWindowsDeviceName(code);

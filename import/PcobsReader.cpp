@@ -14,7 +14,8 @@ constexpr int headerLines = 2;
 }
 
 PcobsReader::PcobsReader(ImportRun& run)
-    : run(run), folder(run.options().sourceFolder)
+    : run(run),
+      folder(run.options().sourceFolder)
 {
 }
 

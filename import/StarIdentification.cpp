@@ -27,25 +27,18 @@ struct StarNameAlias
 // VALT_ESZ's names for stars that the host's catalogue knows under another
 // name; searched in this order, and only the first match applies.
 const StarNameAlias starNameAliases[] = {
-    {"NOVA VUL `", "QV VUL"},
-    {"ALFA HER", "ALPHA HER"},
-    {"TAU-4 SER", "TAU4 SER"},
-    {"MIRA CET", "OMI CET"},
-    {"NOVA 93 AQL", "V1419 AQL"},
-    {"NOVA 95 AQL", "V1425 AQL"},
-    {"NOVA 95 CAS", "V723 CAS"},
-    {"MARK509", "MARK 509"},
-    {"MARK421", "MARK 421"},
-    {"NSV389", "NSV 389"},
-    {"AS338", "V1413 AQL"},
-    {"KHI CYG", "CHI CYG"},
+    {"NOVA VUL `", "QV VUL"},     {"ALFA HER", "ALPHA HER"},    {"TAU-4 SER", "TAU4 SER"},   {"MIRA CET", "OMI CET"},
+    {"NOVA 93 AQL", "V1419 AQL"}, {"NOVA 95 AQL", "V1425 AQL"}, {"NOVA 95 CAS", "V723 CAS"}, {"MARK509", "MARK 509"},
+    {"MARK421", "MARK 421"},      {"NSV389", "NSV 389"},        {"AS338", "V1413 AQL"},      {"KHI CYG", "CHI CYG"},
 };
 
 } // namespace
 
 StarIdentification::StarIdentification(const ValtEszStarTable& starTable, const StarCatalogue& catalogue,
                                        ImportReporter& reporter)
-    : starTable(starTable), catalogue(catalogue), reporter(reporter)
+    : starTable(starTable),
+      catalogue(catalogue),
+      reporter(reporter)
 {
 }
 
@@ -75,8 +68,8 @@ bool StarIdentification::Identify(const ValtEszObservation& observation, char (&
 {
     const std::uint64_t designation = ValtEszStarTable::DesignationKey(observation.harvard().data());
     const Outcome* known = Slot(designation);
-    const Outcome outcome = known != nullptr && known->state != Outcome::empty ? *known
-                                                                              : Resolve(observation, designation);
+    const Outcome outcome =
+        known != nullptr && known->state != Outcome::empty ? *known : Resolve(observation, designation);
     if (outcome.state == Outcome::unidentified)
     {
         Reject(_("The variable cannot be identified\n\nOriginal record was:\n\nJD: %s\nmag = %c%s\nHarvard: "
@@ -171,7 +164,7 @@ void StarIdentification::Reject(const wxString& message, const ValtEszObservatio
     const char fainterFlag = observation.fainterFlag();
     const wxString flag = FromBytes(std::string_view(&fainterFlag, 1));
     reporter.ReportRejected(wxString::Format(message, FromBytes(observation.jdText()), flag[0],
-                                             FromBytes(observation.magnitudeText()),
-                                             FromBytes(observation.harvard()), FromBytes(observation.initials())),
+                                             FromBytes(observation.magnitudeText()), FromBytes(observation.harvard()),
+                                             FromBytes(observation.initials())),
                             InfoOf(SourceFormat::VALT_ESZ).TranslatedCaption());
 }

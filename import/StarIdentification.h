@@ -21,8 +21,7 @@ struct ValtEszStarRecord;
 class StarIdentification
 {
 public:
-    StarIdentification(const ValtEszStarTable& starTable, const StarCatalogue& catalogue,
-                       ImportReporter& reporter);
+    StarIdentification(const ValtEszStarTable& starTable, const StarCatalogue& catalogue, ImportReporter& reporter);
 
     // The width of a star's name, NUL-padded, as the record's field holds it.
     static constexpr std::size_t nameSize = 12;

@@ -11,7 +11,7 @@ namespace
 {
 constexpr std::size_t readAhead = 64 * 1024;
 constexpr char endOfData = 0x1A;
-}
+} // namespace
 
 TextModeReader::~TextModeReader()
 {

@@ -36,7 +36,7 @@ void RemoveBlanksAt(char* text, std::size_t& length, std::size_t position)
     std::memmove(text + position, text + end, length - end);
     length -= end - position;
 }
-}
+} // namespace
 
 const TextObservationLayout TextObservationLayout::ksolo = {
     {13, 10}, {30, 12}, {45, 6}, {51, 7}, {60, 3}, {66, 11}, {77, 7}, {85, 32},
@@ -77,8 +77,7 @@ std::string_view NormaliseMagnitudeText(std::string_view column, char (&room)[co
     return std::string_view(m, n);
 }
 
-std::pair<std::string_view, std::string_view> SplitBandColumn(std::string_view column,
-                                                              char (&room)[columnTextRoom])
+std::pair<std::string_view, std::string_view> SplitBandColumn(std::string_view column, char (&room)[columnTextRoom])
 {
     std::string_view band;
     std::string_view codes;

@@ -56,7 +56,6 @@ std::string_view NormaliseMagnitudeText(std::string_view column, char (&room)[co
 
 // The band (or "mv") and the codes of the band-and-codes column, the codes'
 // blanks taken out in `room`.
-std::pair<std::string_view, std::string_view> SplitBandColumn(std::string_view column,
-                                                              char (&room)[columnTextRoom]);
+std::pair<std::string_view, std::string_view> SplitBandColumn(std::string_view column, char (&room)[columnTextRoom]);
 
 #endif

@@ -202,7 +202,8 @@ void ValtEszReader::SetMagnitude(unsigned char* record, const ValtEszObservation
 {
     // The marker bit above the 5 bytes makes no key 0, the key of an empty slot.
     const std::string_view text = source.magnitudeText();
-    const std::uint64_t key = std::uint64_t{1} << 40 | BytesKey(text) << 8 | static_cast<unsigned char>(source.fainterFlag());
+    const std::uint64_t key =
+        std::uint64_t{1} << 40 | BytesKey(text) << 8 | static_cast<unsigned char>(source.fainterFlag());
     RememberedMagnitude* slot = MagnitudeSlot(key);
     unsigned char* const field = record + ObservationRecord::packedMagnitude.offset;
     if (slot != nullptr && slot->key == key)

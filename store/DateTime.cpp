@@ -11,8 +11,8 @@ namespace
 int DayNumber(int year, int month, int day)
 {
     const int a = (month - 14) / 12;
-    return (1461 * (year + 4800 + a)) / 4 + (367 * (month - 2 - 12 * a)) / 12
-           - (3 * ((year + 4900 + a) / 100)) / 4 + day - 32075;
+    return (1461 * (year + 4800 + a)) / 4 + (367 * (month - 2 - 12 * a)) / 12 - (3 * ((year + 4900 + a) / 100)) / 4
+           + day - 32075;
 }
 
 // Day numbers run Monday 0 to Sunday 6 modulo 7.
@@ -61,7 +61,7 @@ int StandardZoneHours()
     // Integer division truncates toward zero, so a zone of 5 h 30 min east is 5.
     return static_cast<int>(secondsWest / -3600);
 }
-}
+} // namespace
 
 DateTime::DateTime()
     : zoneHours(StandardZoneHours())
@@ -80,8 +80,8 @@ void DateTime::SetNow()
 #else
     gmtime_r(&now, &universal);
 #endif
-    SetUniversal(universal.tm_year + 1900, universal.tm_mon + 1, universal.tm_mday,
-                 universal.tm_hour, universal.tm_min, universal.tm_sec);
+    SetUniversal(universal.tm_year + 1900, universal.tm_mon + 1, universal.tm_mday, universal.tm_hour, universal.tm_min,
+                 universal.tm_sec);
 }
 
 int DateTime::SetUniversal(int year, int month, int day, int hour, int minute, int second)

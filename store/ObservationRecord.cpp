@@ -46,7 +46,7 @@ double BitsDouble(std::uint64_t bits)
     std::memcpy(&value, &bits, sizeof value);
     return value;
 }
-}
+} // namespace
 
 std::int32_t ObservationRecord::PackedId(const unsigned char* in)
 {

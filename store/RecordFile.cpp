@@ -81,16 +81,17 @@ void SetModeOfReplacement(const wxString& temporary, const wxString& target)
 bool ReplaceFile(const wxString& temporary, const wxString& target)
 {
 #ifdef __WINDOWS__
-    return MoveFileExW(temporary.wc_str(), target.wc_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return MoveFileExW(temporary.wc_str(), target.wc_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else
     return std::rename(temporary.fn_str(), target.fn_str()) == 0;
 #endif
 }
-}
+} // namespace
 
 RecordFile::RecordFile(int recordSize, int keyLength, bool binaryKey)
-    : bytesPerRecord(recordSize), keyLength(keyLength), binaryKey(binaryKey)
+    : bytesPerRecord(recordSize),
+      keyLength(keyLength),
+      binaryKey(binaryKey)
 {
 }
 

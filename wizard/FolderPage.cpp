@@ -1,7 +1,7 @@
 #include "wizard/FolderPage.h"
 
-#include "import/SourceFolder.h"
 #include "import/ImportOptions.h"
+#include "import/SourceFolder.h"
 #include "import/SourceFormat.h"
 
 #include <wx/button.h>
@@ -20,14 +20,13 @@ wxEND_EVENT_TABLE()
 FolderPage::FolderPage(ImportWizard* wizard)
     : ImportWizardPage(wizard)
 {
-    wxStaticText* prompt = new wxStaticText(this, wxID_ANY,
-        _("Select a directory which contains observations\nneeded to import"));
-    folderField = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition,
-                                 ConvertDialogToPixels(wxSize(144, 14)));
+    wxStaticText* prompt =
+        new wxStaticText(this, wxID_ANY, _("Select a directory which contains observations\nneeded to import"));
+    folderField = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, ConvertDialogToPixels(wxSize(144, 14)));
     // Exact fit: with the theme's usual padding "..." would not show on a
     // button this small.
-    wxButton* browse = new wxButton(this, ID_BROWSE, "...", wxDefaultPosition,
-                                    ConvertDialogToPixels(wxSize(14, 14)), wxBU_EXACTFIT);
+    wxButton* browse =
+        new wxButton(this, ID_BROWSE, "...", wxDefaultPosition, ConvertDialogToPixels(wxSize(14, 14)), wxBU_EXACTFIT);
 
     wxBoxSizer* folderRow = new wxBoxSizer(wxHORIZONTAL);
     folderRow->Add(folderField, 0);

@@ -15,7 +15,10 @@ class FolderPage : public ImportWizardPage
 public:
     explicit FolderPage(ImportWizard* wizard);
 
-    enum { ID_BROWSE = 100 };
+    enum
+    {
+        ID_BROWSE = 100
+    };
 
 private:
     void OnBrowse(wxCommandEvent& event);

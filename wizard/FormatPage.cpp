@@ -15,8 +15,8 @@ wxEND_EVENT_TABLE()
 FormatPage::FormatPage(ImportWizard* wizard)
     : ImportWizardPage(wizard)
 {
-    promptText = new wxStaticText(this, wxID_ANY,
-        _("Select which kind of observation entry program's\ndatabase do You want to import."));
+    promptText = new wxStaticText(
+        this, wxID_ANY, _("Select which kind of observation entry program's\ndatabase do You want to import."));
     formatList = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(200, 200), 0, nullptr,
                                wxLB_SINGLE | wxLB_NEEDED_SB, wxDefaultValidator, "listBox");
 

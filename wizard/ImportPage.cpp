@@ -15,7 +15,7 @@ wxString SummaryFormat()
 {
     return _("Observertions will be imported with the following options:\n\nFormat: %s\nFolder: %s\nObservers: %s");
 }
-}
+} // namespace
 
 wxBEGIN_EVENT_TABLE(ImportPage, ImportWizardPage)
     EVT_WIZARD_PAGE_CHANGED(wxID_ANY, ImportPage::OnPageChanged)
@@ -25,11 +25,9 @@ wxEND_EVENT_TABLE()
 ImportPage::ImportPage(ImportWizard* wizard)
     : ImportWizardPage(wizard)
 {
-    summaryText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                   0, "message");
-    instructionText = new wxStaticText(this, wxID_ANY,
-        _("Press 'Import' button to start importing\nobservations."),
-        wxDefaultPosition, wxDefaultSize, 0, "message");
+    summaryText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "message");
+    instructionText = new wxStaticText(this, wxID_ANY, _("Press 'Import' button to start importing\nobservations."),
+                                       wxDefaultPosition, wxDefaultSize, 0, "message");
 
     // The summary is filled in only when the page is entered; its fixed
     // first line must fit the page the wizard sizes now.
@@ -55,8 +53,7 @@ void ImportPage::OnPageChanged(wxWizardEvent& event)
     }
     const wxString formatName =
         options.formatIndex ? wxString::FromAscii(InfoOf(*options.formatIndex).name) : wxString();
-    summaryText->SetLabelText(
-        wxString::Format(SummaryFormat(), formatName, options.sourceFolder, observers));
+    summaryText->SetLabelText(wxString::Format(SummaryFormat(), formatName, options.sourceFolder, observers));
 
     // The wizard has set its own labels by now, so this one is what is shown.
     if (wxWindow* forward = GetParent()->FindWindow(wxID_FORWARD))

@@ -27,8 +27,8 @@ void ImportWizard::TranslateStockButtons()
 {
 #ifdef __WXGTK__
     const std::pair<wxWindowID, wxString> labels[] = {
-        { wxID_HELP, _("&Help") },
-        { wxID_CANCEL, _("&Cancel") },
+        {wxID_HELP, _("&Help")},
+        {wxID_CANCEL, _("&Cancel")},
     };
     for (const auto& [id, label] : labels)
     {

@@ -5,7 +5,8 @@
 #include <wx/msgdlg.h>
 
 ImportWizardPage::ImportWizardPage(ImportWizard* wizard)
-    : wxWizardPageSimple(wizard), options(wizard->options)
+    : wxWizardPageSimple(wizard),
+      options(wizard->options)
 {
 }
 

@@ -16,13 +16,14 @@ wxEND_EVENT_TABLE()
 ObserverPage::ObserverPage(ImportWizard* wizard)
     : ImportWizardPage(wizard)
 {
-    wxStaticText* prompt = new wxStaticText(this, wxID_ANY,
+    wxStaticText* prompt = new wxStaticText(
+        this, wxID_ANY,
         _("Select an observer whose observations will be imported\n(if more than one observers are shown)."));
     // Not wxLB_SORT: GTK orders by the locale's collation, which weighs
     // punctuation and digits its own way; AddSorted orders the codes by a
     // plain comparison that ignores only the case of letters.
-    observerList = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(200, 200), 0, nullptr,
-                                 wxLB_MULTIPLE | wxLB_NEEDED_SB);
+    observerList =
+        new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(200, 200), 0, nullptr, wxLB_MULTIPLE | wxLB_NEEDED_SB);
 
     LayOut(prompt, 0, observerList, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP);
 }

@@ -6,7 +6,8 @@
 #include <wx/stattext.h>
 
 PageReporter::PageReporter(wxWindow* page, wxStaticText* statusText)
-    : page(page), statusText(statusText)
+    : page(page),
+      statusText(statusText)
 {
 }
 

@@ -2,12 +2,11 @@
 
 #ifdef __WINDOWS__
 #include <wx/modalhook.h>
-#include <wx/utils.h>
 #include <wx/msw/wrapwin.h>
+#include <wx/utils.h>
 #endif
 
-QuestionMessageDialog::QuestionMessageDialog(wxWindow* parent, const wxString& message,
-                                             const wxString& caption)
+QuestionMessageDialog::QuestionMessageDialog(wxWindow* parent, const wxString& message, const wxString& caption)
     : wxMessageDialog(parent, message, caption, wxOK | wxICON_QUESTION | wxCENTRE)
 {
 }

@@ -64,10 +64,7 @@ void NoteAssertion(const wxString&, int, const wxString&, const wxString&, const
 class HostConfigTest : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        HostConfig::SetBuiltinText(102, wxString());
-    }
+    void TearDown() override { HostConfig::SetBuiltinText(102, wxString()); }
 
     FixtureFolder folder;
 };
@@ -150,8 +147,8 @@ TEST_F(HostConfigTest, GetPathJoinsWithThePlatformSeparatorOnlyOnce)
 
     EXPECT_EQ(config->GetPath("r.txt", Report), "/reports" + sep + "r.txt");
     EXPECT_EQ(config->GetPath("x", Work), wxGetCwd() + sep + "x");
-    for (const int kind : {static_cast<int>(HostDirNone), static_cast<int>(Charts),
-                           static_cast<int>(Catalog), -1, 9, 42})
+    for (const int kind :
+         {static_cast<int>(HostDirNone), static_cast<int>(Charts), static_cast<int>(Catalog), -1, 9, 42})
         EXPECT_EQ(config->GetPath("x", kind), sep + "x") << "kind " << kind;
 #ifdef __WINDOWS__
     wxString windows;

@@ -1,6 +1,6 @@
+#include "app/Startup.h"
 #include "app/HostConfig.h"
 #include "app/MainFrame.h"
-#include "app/Startup.h"
 #include "support/TestStore.h"
 #include "wizard/ImportWizard.h"
 
@@ -31,18 +31,19 @@
 namespace
 {
 
-const char* const releaseMessage =
-    "Pelora program version is not acceptable.\n\nBefore importing You have to upgrade Pelora (at least to version 1.1.5).";
+const char* const releaseMessage = "Pelora program version is not acceptable.\n\nBefore importing You have to upgrade "
+                                   "Pelora (at least to version 1.1.5).";
 const char* const configurationMessage =
     "Pelora program is incorreclty configured.\n\nBefore importing You have to select the database folder in Pelora.";
-const char* const catalogueMessage =
-    "Variable star database (stars.db) cannot be found in program folder.\n\nPelgath is not running in Pelora program folder, or installation of Pelora was failed.";
+const char* const catalogueMessage = "Variable star database (stars.db) cannot be found in program folder.\n\nPelgath "
+                                     "is not running in Pelora program folder, or installation of Pelora was failed.";
 
 class ExpectStartupError : public wxExpectModalBase<wxMessageDialog, ExpectStartupError>
 {
 public:
     explicit ExpectStartupError(const wxString& text, const wxString& caption = "Pelgath")
-        : text(text), caption(caption)
+        : text(text),
+          caption(caption)
     {
     }
 
@@ -70,7 +71,10 @@ protected:
 class LogRecorder : public wxLog
 {
 public:
-    LogRecorder() : previous(wxLog::SetActiveTarget(this)) {}
+    LogRecorder()
+        : previous(wxLog::SetActiveTarget(this))
+    {
+    }
     ~LogRecorder() override { wxLog::SetActiveTarget(previous); }
     std::vector<wxString> complaints;
 
@@ -162,8 +166,8 @@ protected:
 
     std::string Acceptable(const std::string& release = "1.1.5") const
     {
-        return "ProgramRelease=" + release + "\n[Directories]\nDataPath=" +
-               std::string((folder + "/data").utf8_str()) + "\n";
+        return "ProgramRelease=" + release + "\n[Directories]\nDataPath=" + std::string((folder + "/data").utf8_str())
+               + "\n";
     }
 
     // A catalogue in the program folder, compiled from msgid/msgstr pairs.
@@ -193,9 +197,9 @@ TEST_F(StartupTest, ReleaseComparesAsPlainStrings)
         const char* release;
         bool accepted;
     };
-    const Case cases[] = {{"1.1.5", true}, {"1.1.6", true},  {"1.2", true},    {"2.0", true},
-                          {"1.1.5a", true}, {"10.0", true},  {"1.1.4", false}, {"1.0.9", false},
-                          {"1.1.10", false}, {"", false},    {"1.1", false},   {"1.1.5 ", true}};
+    const Case cases[] = {{"1.1.5", true},   {"1.1.6", true}, {"1.2", true},    {"2.0", true},
+                          {"1.1.5a", true},  {"10.0", true},  {"1.1.4", false}, {"1.0.9", false},
+                          {"1.1.10", false}, {"", false},     {"1.1", false},   {"1.1.5 ", true}};
     for (const Case& c : cases)
     {
         EXPECT_EQ(Startup::ReleaseAccepted(c.release), c.accepted) << '"' << c.release << '"';
@@ -300,9 +304,9 @@ TEST_F(StartupTest, LanguageFileSelectsTheCatalogueInTheProgramFolder)
 
 TEST_F(StartupTest, TranslatedCatalogueNamesMessagesCaptionAndHelpFile)
 {
-    Catalogue("deutsch.mo", {{"pelgath_en.chm", "pelgath_de.chm"},
-                             {"Pelgath", "Pelgath (de)"},
-                             {releaseMessage, "Pelora ist zu alt."}});
+    Catalogue(
+        "deutsch.mo",
+        {{"pelgath_en.chm", "pelgath_de.chm"}, {"Pelgath", "Pelgath (de)"}, {releaseMessage, "Pelora ist zu alt."}});
     auto config = Store("ProgramRelease=1.1.4\nLanguageFile=deutsch.lng\n");
     wxTEST_DIALOG(Startup(*config).Run(programFolder), ExpectStartupError("Pelora ist zu alt.", "Pelgath (de)"));
     EXPECT_EQ(config->GetText(102), "pelgath_de.chm");
@@ -312,8 +316,7 @@ TEST_F(StartupTest, TranslatedCatalogueNamesMessagesCaptionAndHelpFile)
 // (PELGATH_SYSTEM_LOCALE), so that this test is the first to set it up.
 TEST_F(StartupTest, SystemLocaleNeitherShowsABoxNorChoosesTheCatalogue)
 {
-    Catalogue("deutsch.mo", {{"pelgath_en.chm", "pelgath_de.chm"},
-                             {releaseMessage, "Pelora ist zu alt."}});
+    Catalogue("deutsch.mo", {{"pelgath_en.chm", "pelgath_de.chm"}, {releaseMessage, "Pelora ist zu alt."}});
     auto config = Store("ProgramRelease=1.1.4\nLanguageFile=deutsch.lng\n");
     LogRecorder log;
     wxTEST_DIALOG(Startup(*config).Run(programFolder), ExpectStartupError("Pelora ist zu alt."));

@@ -102,63 +102,64 @@ TEST_F(WizardFrameTest, FourChainedPagesStartingAtTheFormatPage)
 {
     ImportWizard* seen = nullptr;
     wxTEST_DIALOG(frame->RunImportWizard(), ExpectWizard([&](ImportWizard* wizard) {
-        seen = wizard;
-        EXPECT_EQ(wizard->GetParent(), frame);
-        EXPECT_EQ(wizard->GetTitle(), "Pelgath");
-        EXPECT_FALSE(wizard->options.formatIndex.has_value());
-        EXPECT_TRUE(wizard->options.sourceFolder.empty());
-        EXPECT_TRUE(wizard->options.observers.empty());
+                      seen = wizard;
+                      EXPECT_EQ(wizard->GetParent(), frame);
+                      EXPECT_EQ(wizard->GetTitle(), "Pelgath");
+                      EXPECT_FALSE(wizard->options.formatIndex.has_value());
+                      EXPECT_TRUE(wizard->options.sourceFolder.empty());
+                      EXPECT_TRUE(wizard->options.observers.empty());
 
-        auto* format = dynamic_cast<FormatPage*>(wizard->GetCurrentPage());
-        ASSERT_NE(format, nullptr);
-        auto* folderPage = dynamic_cast<FolderPage*>(format->GetNext());
-        ASSERT_NE(folderPage, nullptr);
-        auto* observer = dynamic_cast<ObserverPage*>(folderPage->GetNext());
-        ASSERT_NE(observer, nullptr);
-        auto* import = dynamic_cast<ImportPage*>(observer->GetNext());
-        ASSERT_NE(import, nullptr);
-        EXPECT_EQ(import->GetNext(), nullptr);
-        EXPECT_EQ(format->GetPrev(), nullptr);
-        EXPECT_EQ(folderPage->GetPrev(), format);
-        EXPECT_EQ(observer->GetPrev(), folderPage);
-        EXPECT_EQ(import->GetPrev(), observer);
-        for (wxWindow* page : {static_cast<wxWindow*>(format), static_cast<wxWindow*>(folderPage),
-                               static_cast<wxWindow*>(observer), static_cast<wxWindow*>(import)})
-            EXPECT_EQ(page->GetParent(), wizard);
-    }));
+                      auto* format = dynamic_cast<FormatPage*>(wizard->GetCurrentPage());
+                      ASSERT_NE(format, nullptr);
+                      auto* folderPage = dynamic_cast<FolderPage*>(format->GetNext());
+                      ASSERT_NE(folderPage, nullptr);
+                      auto* observer = dynamic_cast<ObserverPage*>(folderPage->GetNext());
+                      ASSERT_NE(observer, nullptr);
+                      auto* import = dynamic_cast<ImportPage*>(observer->GetNext());
+                      ASSERT_NE(import, nullptr);
+                      EXPECT_EQ(import->GetNext(), nullptr);
+                      EXPECT_EQ(format->GetPrev(), nullptr);
+                      EXPECT_EQ(folderPage->GetPrev(), format);
+                      EXPECT_EQ(observer->GetPrev(), folderPage);
+                      EXPECT_EQ(import->GetPrev(), observer);
+                      for (wxWindow* page : {static_cast<wxWindow*>(format), static_cast<wxWindow*>(folderPage),
+                                             static_cast<wxWindow*>(observer), static_cast<wxWindow*>(import)})
+                          EXPECT_EQ(page->GetParent(), wizard);
+                  }));
     ASSERT_NE(seen, nullptr);
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(seen)) << "the wizard is destroyed once it has run";
 }
 
 TEST_F(WizardFrameTest, ButtonsPictureAndPageArea)
 {
-    wxTEST_DIALOG(frame->RunImportWizard(), ExpectWizard([&](ImportWizard* wizard) {
-        EXPECT_NE(dynamic_cast<wxButton*>(wizard->FindWindow(wxID_HELP)), nullptr);
-        wxWindow* back = wizard->FindWindow(wxID_BACKWARD);
-        ASSERT_NE(back, nullptr);
-        EXPECT_FALSE(back->IsEnabled());
-        EXPECT_EQ(wizard->FindWindow(wxID_FORWARD)->GetLabel(), _("&Next >"));
+    wxTEST_DIALOG(
+        frame->RunImportWizard(), ExpectWizard([&](ImportWizard* wizard) {
+            EXPECT_NE(dynamic_cast<wxButton*>(wizard->FindWindow(wxID_HELP)), nullptr);
+            wxWindow* back = wizard->FindWindow(wxID_BACKWARD);
+            ASSERT_NE(back, nullptr);
+            EXPECT_FALSE(back->IsEnabled());
+            EXPECT_EQ(wizard->FindWindow(wxID_FORWARD)->GetLabel(), _("&Next >"));
 
-        const wxSize area = wizard->GetPageSize();
-        EXPECT_GE(area.x, 240);
-        EXPECT_GE(area.y, 188);
+            const wxSize area = wizard->GetPageSize();
+            EXPECT_GE(area.x, 240);
+            EXPECT_GE(area.y, 188);
 
-        const wxBitmap& picture = wizard->GetBitmap();
-        ASSERT_TRUE(picture.IsOk());
-        EXPECT_EQ(picture.GetWidth(), 128);
-        EXPECT_EQ(picture.GetHeight(), 188);
-        const std::set<unsigned long> palette = {
-            0x222122, 0x383638, 0xbcbabc, 0x5a5c5a, 0xf0eef0, 0x7b7d7b, 0xfcfe04, 0xccce1c,
-            0x848204, 0x646634, 0x9c9a2f, 0xd3d5d3, 0x979897, 0xfcfe64, 0xccce9c, 0xccce64};
-        const wxImage image = picture.ConvertToImage();
-        std::set<unsigned long> used;
-        for (int y = 0; y < image.GetHeight(); ++y)
-            for (int x = 0; x < image.GetWidth(); ++x)
-                used.insert((image.GetRed(x, y) << 16) | (image.GetGreen(x, y) << 8) | image.GetBlue(x, y));
-        for (unsigned long colour : used)
-            EXPECT_EQ(palette.count(colour), 1u) << std::hex << colour;
-        EXPECT_GE(used.size(), 12u) << "a picture, not a flat fill";
-    }));
+            const wxBitmap& picture = wizard->GetBitmap();
+            ASSERT_TRUE(picture.IsOk());
+            EXPECT_EQ(picture.GetWidth(), 128);
+            EXPECT_EQ(picture.GetHeight(), 188);
+            const std::set<unsigned long> palette = {0x222122, 0x383638, 0xbcbabc, 0x5a5c5a, 0xf0eef0, 0x7b7d7b,
+                                                     0xfcfe04, 0xccce1c, 0x848204, 0x646634, 0x9c9a2f, 0xd3d5d3,
+                                                     0x979897, 0xfcfe64, 0xccce9c, 0xccce64};
+            const wxImage image = picture.ConvertToImage();
+            std::set<unsigned long> used;
+            for (int y = 0; y < image.GetHeight(); ++y)
+                for (int x = 0; x < image.GetWidth(); ++x)
+                    used.insert((image.GetRed(x, y) << 16) | (image.GetGreen(x, y) << 8) | image.GetBlue(x, y));
+            for (unsigned long colour : used)
+                EXPECT_EQ(palette.count(colour), 1u) << std::hex << colour;
+            EXPECT_GE(used.size(), 12u) << "a picture, not a flat fill";
+        }));
 }
 
 // Pages prepare themselves only when reached forward, so showing a page
@@ -174,26 +175,26 @@ wxWizardPage* LastPage(ImportWizard* wizard)
 TEST_F(WizardFrameTest, BackIsEnabledAfterTheFirstPageAndTheLastShowsFinish)
 {
     wxTEST_DIALOG(frame->RunImportWizard(), ExpectWizard([&](ImportWizard* wizard) {
-        wxWizardPage* first = wizard->GetCurrentPage();
-        ASSERT_TRUE(wizard->ShowPage(first->GetNext(), false));
-        EXPECT_TRUE(wizard->FindWindow(wxID_BACKWARD)->IsEnabled());
-        EXPECT_EQ(wizard->FindWindow(wxID_FORWARD)->GetLabel(), _("&Next >"));
-        ASSERT_TRUE(wizard->ShowPage(LastPage(wizard), false));
-        EXPECT_NE(dynamic_cast<ImportPage*>(wizard->GetCurrentPage()), nullptr);
-        EXPECT_TRUE(wizard->FindWindow(wxID_BACKWARD)->IsEnabled());
-        EXPECT_EQ(wizard->FindWindow(wxID_FORWARD)->GetLabel(), _("&Finish"));
-        ASSERT_TRUE(wizard->ShowPage(first, false));
-        EXPECT_FALSE(wizard->FindWindow(wxID_BACKWARD)->IsEnabled());
-    }));
+                      wxWizardPage* first = wizard->GetCurrentPage();
+                      ASSERT_TRUE(wizard->ShowPage(first->GetNext(), false));
+                      EXPECT_TRUE(wizard->FindWindow(wxID_BACKWARD)->IsEnabled());
+                      EXPECT_EQ(wizard->FindWindow(wxID_FORWARD)->GetLabel(), _("&Next >"));
+                      ASSERT_TRUE(wizard->ShowPage(LastPage(wizard), false));
+                      EXPECT_NE(dynamic_cast<ImportPage*>(wizard->GetCurrentPage()), nullptr);
+                      EXPECT_TRUE(wizard->FindWindow(wxID_BACKWARD)->IsEnabled());
+                      EXPECT_EQ(wizard->FindWindow(wxID_FORWARD)->GetLabel(), _("&Finish"));
+                      ASSERT_TRUE(wizard->ShowPage(first, false));
+                      EXPECT_FALSE(wizard->FindWindow(wxID_BACKWARD)->IsEnabled());
+                  }));
 }
 
 TEST_F(WizardFrameTest, HelpOpensTheHelpFileAtIndexOnAnyPage)
 {
     wxTEST_DIALOG(frame->RunImportWizard(), ExpectWizard([&](ImportWizard* wizard) {
-        Press(wizard, wxID_HELP);
-        ASSERT_TRUE(wizard->ShowPage(LastPage(wizard), false));
-        Press(wizard, wxID_HELP);
-    }));
+                      Press(wizard, wxID_HELP);
+                      ASSERT_TRUE(wizard->ShowPage(LastPage(wizard), false));
+                      Press(wizard, wxID_HELP);
+                  }));
     const wxString expected = config->GetPath("pelgath_en.chm", Program) + "|index.html";
     ASSERT_EQ(viewer.shown.size(), 2u);
     EXPECT_EQ(viewer.shown[0], expected);
@@ -204,9 +205,8 @@ TEST_F(WizardFrameTest, CancellingOnTheImportPageImportsNothing)
 {
     ASSERT_TRUE(wxMkdir(folder + "/data"));
     config->SetPath(folder, Program);
-    wxTEST_DIALOG(frame->RunImportWizard(), ExpectWizard([&](ImportWizard* wizard) {
-        ASSERT_TRUE(wizard->ShowPage(LastPage(wizard), false));
-    }));
+    wxTEST_DIALOG(frame->RunImportWizard(),
+                  ExpectWizard([&](ImportWizard* wizard) { ASSERT_TRUE(wizard->ShowPage(LastPage(wizard), false)); }));
     const auto stored = store->Open();
     EXPECT_EQ(stored->GetNumberOfEntries(true) + stored->GetNumberOfGroups(true), 0u)
         << "nothing was written to the store";

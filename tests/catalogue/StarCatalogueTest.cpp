@@ -69,7 +69,7 @@ protected:
     std::unique_ptr<HostConfig> config;
     StarCatalogue catalogue;
 };
-}
+} // namespace
 
 TEST_F(StarCatalogueTest, FindsTheWholeEntryOfAnExactName)
 {
@@ -161,14 +161,13 @@ TEST_F(StarCatalogueTest, ReleasedCatalogueFindsNothingUntilLoadedAgain)
 TEST_F(StarCatalogueTest, LookupsAgreeWithAScanInFileOrder)
 {
     const std::string full = "ABCDEFGHIJKL";
-    folder.Write("stars.db", Entry(full, "h1") + Entry("ABCDEFGHIJK", "h2") + Entry("X", "h3")
-                                 + Entry(full, "h4") + Entry("X", "h5") + Entry("", "h6"));
+    folder.Write("stars.db", Entry(full, "h1") + Entry("ABCDEFGHIJK", "h2") + Entry("X", "h3") + Entry(full, "h4")
+                                 + Entry("X", "h5") + Entry("", "h6"));
     ASSERT_EQ(catalogue.Load(), 0);
     catalogue.Append(Entry("LATE", "h7").data());
     catalogue.Append(Entry("X", "h8").data());
-    for (const std::string& name : {full, std::string("ABCDEFGHIJK"), std::string("ABCDEFGHIJKLM"),
-                                    std::string("X"), std::string(""), std::string("LATE"),
-                                    std::string("NONE")})
+    for (const std::string& name : {full, std::string("ABCDEFGHIJK"), std::string("ABCDEFGHIJKLM"), std::string("X"),
+                                    std::string(""), std::string("LATE"), std::string("NONE")})
     {
         StarCatalogueEntry indexed = Search(name);
         StarCatalogueEntry scanned = Search(name);

@@ -190,8 +190,8 @@ TEST_F(BadInputTest, BinaryGarbageAroundAnObservation)
     const std::string line = KsoloFile("ABC", 1);
     Source("ABC0001.raw", Garbage(20000, 1) + "\n" + line + Garbage(20000, 2));
     const std::string pcobs = PcobsFile("ABC", 1);
-    Source("ABCCumulative.txt", pcobs.substr(0, pcobs.find("\r\n", 30) + 2) + Garbage(20000, 3) + "\r" +
-                                    pcobs.substr(pcobs.find("\r\n", 30) + 2) + Garbage(20000, 4));
+    Source("ABCCumulative.txt", pcobs.substr(0, pcobs.find("\r\n", 30) + 2) + Garbage(20000, 3) + "\r"
+                                    + pcobs.substr(pcobs.find("\r\n", 30) + 2) + Garbage(20000, 4));
     for (const SourceFormat format : {SourceFormat::KSOLO, SourceFormat::PCObs})
     {
         SCOPED_TRACE(InfoOf(format).name);
@@ -225,10 +225,10 @@ TEST_F(BadInputTest, LineOfSeveralMegabytes)
 
 TEST_F(BadInputTest, NulAndHighBytesInsideLinesStayBytes)
 {
-    std::string line = BuildLine(TextObservationLayout::pcobs,
-                                 {std::string("R\0L\x8E\xFF", 5), "2451000.5", "9.8", " V", "ABC", "", "",
-                                  std::string("a\0b\x80", 4)});
-    std::string otherCode = BuildLine(TextObservationLayout::pcobs, {"X", "1", "1", "", std::string("A\0C", 3), "", "", ""});
+    std::string line = BuildLine(TextObservationLayout::pcobs, {std::string("R\0L\x8E\xFF", 5), "2451000.5", "9.8",
+                                                                " V", "ABC", "", "", std::string("a\0b\x80", 4)});
+    std::string otherCode =
+        BuildLine(TextObservationLayout::pcobs, {"X", "1", "1", "", std::string("A\0C", 3), "", "", ""});
     Source("ABCCumulative.txt", "h\r\nh\r\n" + line + "\r\n" + otherCode + "\r\n" + line + "\r\n");
     const auto added = Import(SourceFormat::PCObs);
     ASSERT_EQ(added.size(), 2u);

@@ -127,8 +127,7 @@ TEST_F(HostFileFaultTest, FullDiskDuringASaveKeepsTheOldFile)
     // Room for ABC's old file and DEF's, but not for ABC's new one beside them.
     ScratchMount disk(ToStd(dataFolder), 64 * 1024);
     if (!disk.mounted())
-        GTEST_SKIP() << "full disk not tried (the file-size limit test of the record file stands in): "
-                     << disk.why();
+        GTEST_SKIP() << "full disk not tried (the file-size limit test of the record file stands in): " << disk.why();
     PlaceSources(400);
     std::vector<int> ids;
     for (int id = 1; id <= 200; ++id)
@@ -176,10 +175,13 @@ struct VanishingCase
 TEST_F(HostFileFaultTest, SourceFileLostAfterDiscoveryEndsTheRun)
 {
     const VanishingCase cases[] = {
-        {"PCObs", SourceFormat::PCObs, "ABCCumulative.txt", "PCOBS  database file '%s/ABCCumulative.txt' cannot be opened."},
+        {"PCObs", SourceFormat::PCObs, "ABCCumulative.txt",
+         "PCOBS  database file '%s/ABCCumulative.txt' cannot be opened."},
         {"KSOLO", SourceFormat::KSOLO, "ABC0001.raw", "KSOLO database file '%s/ABC0001.raw' cannot be opened."},
-        {"VALT_ESZ observations", SourceFormat::VALT_ESZ, "c_eszl.dbf", "VALT_ESZ database file 'c_eszl.dbf' cannot be opened."},
-        {"VALT_ESZ stars", SourceFormat::VALT_ESZ, "C_cszot.dbf", "VALT_ESZ database file 'c_cszot.dbf' cannot be opened."},
+        {"VALT_ESZ observations", SourceFormat::VALT_ESZ, "c_eszl.dbf",
+         "VALT_ESZ database file 'c_eszl.dbf' cannot be opened."},
+        {"VALT_ESZ stars", SourceFormat::VALT_ESZ, "C_cszot.dbf",
+         "VALT_ESZ database file 'c_cszot.dbf' cannot be opened."},
     };
     enum Fault
     {
@@ -315,8 +317,7 @@ TEST_F(HostFileFaultTest, ConfigurationThatCannotBeWrittenKeepsTheImport)
     EXPECT_EQ(reporter.counts[0].text, "Import was successfull. Number of imported observations: 2");
     ASSERT_EQ(StoredRecords("ABC").size(), 3u);
     EXPECT_EQ(FileBytes(DataFile("ABC.obs")).substr(0, 128), ObsFile({1}));
-    EXPECT_NE(std::find(log.errors.begin(), log.errors.end(), "can't open user configuration file."),
-              log.errors.end());
+    EXPECT_NE(std::find(log.errors.begin(), log.errors.end(), "can't open user configuration file."), log.errors.end());
     EXPECT_EQ(FileBytes(root.File("user.conf")), configBefore);
     EXPECT_EQ(UsersOnDisk(), "XYZ");
 }

@@ -20,7 +20,7 @@ bool SetCaps(__user_cap_data_struct (&data)[2])
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     return syscall(SYS_capset, &header, data) == 0;
 }
-}
+} // namespace
 
 PermissionsEnforced::PermissionsEnforced()
 {

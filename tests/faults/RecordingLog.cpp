@@ -1,7 +1,8 @@
 #include "RecordingLog.h"
 
 RecordingLog::RecordingLog()
-    : previous(wxLog::SetActiveTarget(this)), wasEnabled(wxLog::EnableLogging(true))
+    : previous(wxLog::SetActiveTarget(this)),
+      wasEnabled(wxLog::EnableLogging(true))
 {
 }
 

@@ -24,7 +24,7 @@ bool PrivateMountNamespace(std::string& reason)
     reason = failure;
     return result == 1;
 }
-}
+} // namespace
 
 ScratchMount::ScratchMount(const std::string& folder, std::size_t bytes)
     : folder(folder)

@@ -29,7 +29,7 @@ void RemoveRoot()
 {
     wxFileName::Rmdir(FuzzHost::Get().root, wxPATH_RMDIR_RECURSIVE);
 }
-}
+} // namespace
 
 FuzzHost& FuzzHost::Get()
 {

@@ -23,7 +23,7 @@ std::string_view Column(std::string_view line, TextObservationLayout::Column col
 {
     return column.first < line.size() ? line.substr(column.first, column.width) : std::string_view();
 }
-}
+} // namespace
 
 // The first byte picks the layout and whose line it is; the rest is the line.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     char codesRoom[columnTextRoom];
     const auto [band, codes] = SplitBandColumn(Column(line, layout.bandAndCodes), codesRoom);
-    if (band.empty() || codes.find(' ') != std::string::npos || band.size() + codes.size() > layout.bandAndCodes.width + 2)
+    if (band.empty() || codes.find(' ') != std::string::npos
+        || band.size() + codes.size() > layout.bandAndCodes.width + 2)
         std::abort();
 
     // Lines of the observer in hand, as well as lines of someone else.
@@ -71,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     star = star.substr(0, star.find_last_not_of(' ') + 1);
     star = star.substr(0, sizeof record.star - 1);
     if ((!star.empty() && std::memcmp(record.star, star.data(), star.size()) != 0)
-        || std::string_view(record.star + star.size(), sizeof record.star - star.size())
-               .find_first_not_of('\0') != std::string_view::npos)
+        || std::string_view(record.star + star.size(), sizeof record.star - star.size()).find_first_not_of('\0')
+               != std::string_view::npos)
         std::abort();
     // The bytes between the date and the magnitude are no field's.
     if (packed[24] != 0 || packed[25] != 0 || packed[26] != 0 || packed[27] != 0)

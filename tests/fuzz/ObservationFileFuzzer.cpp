@@ -63,8 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     for (int i = 0; i < loaded; ++i)
     {
-        if (std::memcmp(observationFile.Record(i), before.data() + static_cast<std::size_t>(i) * ObservationRecord::size,
-                        ObservationRecord::size) != 0)
+        if (std::memcmp(observationFile.Record(i),
+                        before.data() + static_cast<std::size_t>(i) * ObservationRecord::size, ObservationRecord::size)
+            != 0)
             std::abort();
     }
     for (int i = 0; i < added; ++i)

@@ -44,7 +44,7 @@ void CheckLookup(const char (&name)[sizeof(StarCatalogueEntry::name)])
         std::abort();
     }
 }
-}
+} // namespace
 
 // The input is "stars.db"; every name it holds, and names made from its
 // bytes at other offsets, are looked up.

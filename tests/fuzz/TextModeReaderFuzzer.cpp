@@ -24,7 +24,7 @@ std::string TextModeOf(std::string_view raw)
     }
     return text;
 }
-}
+} // namespace
 
 // Two bytes choose the read size and the offset to seek to; the rest is the
 // file.  Reading in any steps from any offset must give what text mode gives.

@@ -47,7 +47,7 @@ int StoredRecords(const wxString& dataFolder)
     }
     return total;
 }
-}
+} // namespace
 
 // The input holds three files cut at FuzzHost::partSeparator: the star table
 // "C_cszot.dbf", the host's "stars.db" and the observation table

@@ -1,5 +1,5 @@
-#include "app/ChmFSHandler.h"
 #include "app/ChmFile.h"
+#include "app/ChmFSHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ public:
 class ChmFileTest : public testing::TestWithParam<const char*>
 {
 };
-}
+} // namespace
 
 // Every topic of the help file is reached from its index, and every link of
 // every topic leads to a topic of the same file.
@@ -61,7 +61,8 @@ TEST_P(ChmFileTest, EveryLinkOfTheHelpFileLeadsToATopicInIt)
     wxRegEx link("href=\"([^\"#:]+)\"");
     std::set<wxString> seen;
     std::set<wxString> pending{"index.html"};
-    while (!pending.empty()) {
+    while (!pending.empty())
+    {
         wxString topic = *pending.begin();
         pending.erase(pending.begin());
         seen.insert(topic);
@@ -69,7 +70,8 @@ TEST_P(ChmFileTest, EveryLinkOfTheHelpFileLeadsToATopicInIt)
         ASSERT_EQ(0, chm.ReadTopic(topic, bytes)) << topic;
         EXPECT_NE(std::string::npos, bytes.find("<title>")) << topic;
         wxString text = wxString::From8BitData(bytes.data(), bytes.size());
-        while (link.Matches(text)) {
+        while (link.Matches(text))
+        {
             size_t start = 0;
             size_t length = 0;
             link.GetMatch(&start, &length, 0);
@@ -83,8 +85,7 @@ TEST_P(ChmFileTest, EveryLinkOfTheHelpFileLeadsToATopicInIt)
     EXPECT_EQ(8u, seen.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, ChmFileTest,
-                         testing::Values("pelgath_en.chm", "pelgath_de.chm"));
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ChmFileTest, testing::Values("pelgath_en.chm", "pelgath_de.chm"));
 
 TEST(ChmFile, ReadsATopicWithOrWithoutTheLeadingSlash)
 {
@@ -125,7 +126,8 @@ TEST(ChmFile, MissingTopicsAndFilesFailAndLeaveTheBufferAlone)
 TEST(ChmFSHandler, OpensTopicsAndRelativeLinksOfTheSameFile)
 {
     static bool added = false;
-    if (!added) {
+    if (!added)
+    {
         wxFileSystem::AddHandler(new ChmFSHandler);
         added = true;
     }

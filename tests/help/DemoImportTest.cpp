@@ -28,9 +28,8 @@ protected:
         root.MakeFolder("built");
         const std::string program = root.Write("built/pelgath", "#!/bin/sh\n");
         chmod(program.c_str(), 0755);
-        const std::string command = std::string("DEMO_RESET=1 sh '") + source
-            + "/demo/make-demo-host.sh' '" + root.File("built") + "' '" + root.File("demo")
-            + "' >/dev/null";
+        const std::string command = std::string("DEMO_RESET=1 sh '") + source + "/demo/make-demo-host.sh' '"
+                                    + root.File("built") + "' '" + root.File("demo") + "' >/dev/null";
         ASSERT_EQ(0, std::system(command.c_str()));
         ASSERT_TRUE(wxCopyFile(root.File("demo/program/stars.db"), ProgramFile("stars.db")));
     }
@@ -47,11 +46,10 @@ protected:
     {
         EXPECT_TRUE(reporter.errors.empty());
         ASSERT_EQ(1u, reporter.counts.size());
-        EXPECT_TRUE(reporter.counts[0].text.EndsWith(": " + std::to_string(count)))
-            << reporter.counts[0].text;
+        EXPECT_TRUE(reporter.counts[0].text.EndsWith(": " + std::to_string(count))) << reporter.counts[0].text;
     }
 };
-}
+} // namespace
 
 TEST_F(DemoImportTest, KsoloSampleImportsEveryLineOfItsObservers)
 {
@@ -95,8 +93,7 @@ TEST_F(DemoImportTest, ValtEszSampleFindsItsStarsAndRejectsTheUnknownOnes)
     EXPECT_TRUE(rejects("0531+21", "The variable cannot be identified"));
 
     const std::set<std::string> kpl = StoredStars("KPL");
-    for (const char* star : {"U GEM", "Z CAM", "MARK 421", "MARK 509", "NSV 389", "T CRB", "R LEO",
-                             "CH CYG", "BL LAC"})
+    for (const char* star : {"U GEM", "Z CAM", "MARK 421", "MARK 509", "NSV 389", "T CRB", "R LEO", "CH CYG", "BL LAC"})
         EXPECT_EQ(1u, kpl.count(star)) << star;
     const std::set<std::string> szt = StoredStars("SZT");
     for (const char* star : {"R AND", "OMI CET", "CHI CYG", "ALPHA HER", "SS CYG"})

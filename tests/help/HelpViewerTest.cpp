@@ -27,7 +27,8 @@ wxString PageText(const ChmHelpViewer& viewer)
 // Lets pending deletions and the loading of pages happen.
 void Settle()
 {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
+    {
         wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle();
         wxYield();
@@ -36,7 +37,8 @@ void Settle()
 
 wxHtmlCell* FindLinkCell(wxHtmlCell* first, const wxString& href)
 {
-    for (wxHtmlCell* cell = first; cell != nullptr; cell = cell->GetNext()) {
+    for (wxHtmlCell* cell = first; cell != nullptr; cell = cell->GetNext())
+    {
         wxHtmlLinkInfo* link = cell->GetFirstChild() == nullptr ? cell->GetLink() : nullptr;
         if (link != nullptr && link->GetHref() == href)
             return cell;
@@ -60,10 +62,7 @@ bool FindLink(wxHtmlWindow* html, const wxString& href, wxPoint& where)
 class HelpViewerTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        owner = new wxFrame(nullptr, wxID_ANY, "owner");
-    }
+    void SetUp() override { owner = new wxFrame(nullptr, wxID_ANY, "owner"); }
     void TearDown() override
     {
         if (owner != nullptr)
@@ -73,7 +72,7 @@ protected:
 
     wxFrame* owner = nullptr;
 };
-}
+} // namespace
 
 TEST_F(HelpViewerTest, ShowsTheIndexOfTheHelpFileInAWindowThatIsNotModal)
 {
@@ -109,29 +108,34 @@ TEST_F(HelpViewerTest, ALinkOpensTheOtherTopicOfTheSameFile)
 TEST_F(HelpViewerTest, ALinkCanBeClickedWhileAModalDialogRuns)
 {
     ChmHelpViewer viewer(owner);
-    wxDialog dialog(owner, wxID_ANY, "modal", wxPoint(0, 0), wxSize(200, 150),
-                    wxDEFAULT_DIALOG_STYLE, "modal-under-test");
+    wxDialog dialog(owner, wxID_ANY, "modal", wxPoint(0, 0), wxSize(200, 150), wxDEFAULT_DIALOG_STYLE,
+                    "modal-under-test");
     wxString titleAfterClick;
     dialog.CallAfter([&] {
         viewer.ShowTopic(ProgramFile("pelgath_en.chm"), "index.html");
         viewer.GetFrame()->SetPosition(wxPoint(250, 0));
-        for (int i = 0; i < 40 && !viewer.GetHtmlWindow()->IsShownOnScreen(); ++i) {
+        for (int i = 0; i < 40 && !viewer.GetHtmlWindow()->IsShownOnScreen(); ++i)
+        {
             wxMilliSleep(50);
             Settle();
         }
         wxMilliSleep(100);
         Settle();
         wxPoint where;
-        if (FindLink(viewer.GetHtmlWindow(), "folder.html", where)) {
+        if (FindLink(viewer.GetHtmlWindow(), "folder.html", where))
+        {
             wxUIActionSimulator mouse;
             mouse.MouseMove(where);
             Settle();
             mouse.MouseClick();
-            for (int i = 0; i < 100 && viewer.GetFrame()->GetTitle() != "Page 2: Folder"; ++i) {
+            for (int i = 0; i < 100 && viewer.GetFrame()->GetTitle() != "Page 2: Folder"; ++i)
+            {
                 wxMilliSleep(50);
                 Settle();
             }
-        } else {
+        }
+        else
+        {
             ADD_FAILURE() << "no link to folder.html on the index page";
         }
         titleAfterClick = viewer.GetFrame()->GetTitle();

@@ -61,7 +61,7 @@ protected:
     void SetUp() override { CloseViewer(); }
     void TearDown() override { CloseViewer(); }
 };
-}
+} // namespace
 
 TEST_F(HtmlHelpViewerTest, TargetNamesTheTopicInsideTheFileAndTheDefaultWindow)
 {

@@ -69,11 +69,12 @@ TEST_F(GoldenRecordTest, PcobsLines)
 {
     //                0         1         2         3         4         5         6         7         8
     //                0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567
-    Source("ABCCumulative.txt", "PCObs 1.4 cumulative file\r\n"
-                                "star      JD          mag   band   comparison star    observer\r\n"
-                                "000001  R AND     2451980.0208<11.2  V  AB comp 110 12clouds  ABC  faint, near the moon\r\n"
-                                "000002  CH CYG    2451981,5   < 9 : Z                 haze    ABC\r\n"
-                                "000003  SS CYG    2451981.6   12.1                            DEF\r\n");
+    Source("ABCCumulative.txt",
+           "PCObs 1.4 cumulative file\r\n"
+           "star      JD          mag   band   comparison star    observer\r\n"
+           "000001  R AND     2451980.0208<11.2  V  AB comp 110 12clouds  ABC  faint, near the moon\r\n"
+           "000002  CH CYG    2451981,5   < 9 : Z                 haze    ABC\r\n"
+           "000003  SS CYG    2451981.6   12.1                            DEF\r\n");
     RunImport(SourceFormat::PCObs, {"ABC"});
     ExpectRecords(StoredRecords("ABC"),
                   {

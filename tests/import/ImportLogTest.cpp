@@ -32,7 +32,8 @@ TEST_F(ImportLogTest, WritesOneLinePerCallInTheLogFormat)
     ImportLog::Append(SourceFormat::PCObs, "ABC", "/src/ABCCumulative.txt");
     ImportLog::Append(SourceFormat::KSOLO, "LONGCODE", "/src/LONGCODE.raw");
     // Names as the file system gives them, whatever their bytes.
-    ImportLog::Append(SourceFormat::VALT_ESZ, FromBytes("\xE9Z"), wxString("/src/\xC3\xA9/c_eszl.dbf", *wxConvFileName));
+    ImportLog::Append(SourceFormat::VALT_ESZ, FromBytes("\xE9Z"),
+                      wxString("/src/\xC3\xA9/c_eszl.dbf", *wxConvFileName));
     const std::time_t after = std::time(nullptr);
 
     const auto lines = LogLines();

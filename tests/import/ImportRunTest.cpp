@@ -244,7 +244,7 @@ long long ZeroRecordFileSize(const std::string& path)
     std::fclose(file);
     return zeros ? size + 8 : -1;
 }
-}
+} // namespace
 
 TEST_F(ImportRunTest, RecordThatCannotBeAddedEndsTheRunWithTheObserversFileUnchanged)
 {

@@ -119,9 +119,10 @@ protected:
 
 TEST_F(ConvertObservationLineTest, FillsEveryFieldFromItsKsoloColumn)
 {
-    const std::string line = BuildLine(TextObservationLayout::ksolo,
-                                       {"  R \xC8\xE9G\xFF  ", "2451234.5678", "< 11 :", " V  A B",
-                                        "ABC", "comp 11 \x80x", "t7 \x9A", "remark \xE1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p"});
+    const std::string line =
+        BuildLine(TextObservationLayout::ksolo,
+                  {"  R \xC8\xE9G\xFF  ", "2451234.5678", "< 11 :", " V  A B", "ABC", "comp 11 \x80x", "t7 \x9A",
+                   "remark \xE1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p"});
     const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", run);
     ASSERT_TRUE(record);
     EXPECT_EQ(FieldText(record->star), "  R \xC8\xE9G\xFF");
@@ -185,8 +186,8 @@ TEST_F(ConvertObservationLineTest, ShortLineGivesWhatItHolds)
 TEST_F(ConvertObservationLineTest, BoundsEveryField)
 {
     const std::string text32(32, 'r');
-    const std::string line = BuildLine(TextObservationLayout::ksolo,
-                                       {"ABCDEFGHIJ", "", "", "CODESXY", "ABC", "", "", text32});
+    const std::string line =
+        BuildLine(TextObservationLayout::ksolo, {"ABCDEFGHIJ", "", "", "CODESXY", "ABC", "", "", text32});
     const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", run);
     ASSERT_TRUE(record);
     EXPECT_EQ(FieldText(record->star), "ABCDEFGHIJ");
@@ -199,8 +200,7 @@ TEST_F(ConvertObservationLineTest, BoundsEveryField)
 
 TEST_F(ConvertObservationLineTest, TakesBlanksAndTabsAsTheyStand)
 {
-    const std::string line = BuildLine(TextObservationLayout::ksolo,
-                                       {"\tX   \t   ", "", "", "", "ABC", "", "", ""});
+    const std::string line = BuildLine(TextObservationLayout::ksolo, {"\tX   \t   ", "", "", "", "ABC", "", "", ""});
     const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", run);
     ASSERT_TRUE(record);
     EXPECT_EQ(FieldText(record->star), "\tX   \t");
@@ -243,12 +243,43 @@ TEST_F(ConvertObservationLineTest, JulianDateIsStrtodsValueOfEveryText)
         return std::strtod(text.c_str(), nullptr);
     };
     std::vector<std::string> texts = {
-        "-0", "+2451234.5", "-2451234,125", ".5", "5.", ",5", "+", "-", ".", " 2451234.5", "\t1",
-        "2451234.5e1", "2451234.5E-2", "2451234e", "0x1p3", "0X10", "inf", "nan", "2451234.5.3",
-        "2451234,5.3", "2451234.5,3", "9007199254740992", "9007199254740993", "9007199254740993.0",
-        "12345678901234567890.5", "0.00000000000000000000001", "1.0000000000000000000001",
-        "000000000000000000002451234.5", "1.7976931348623157", "0.1", "0.3", "2451234.1",
-        std::string("2451234.5\0" "9", 11), "2451234.123456789", "99999999999999999999",
+        "-0",
+        "+2451234.5",
+        "-2451234,125",
+        ".5",
+        "5.",
+        ",5",
+        "+",
+        "-",
+        ".",
+        " 2451234.5",
+        "\t1",
+        "2451234.5e1",
+        "2451234.5E-2",
+        "2451234e",
+        "0x1p3",
+        "0X10",
+        "inf",
+        "nan",
+        "2451234.5.3",
+        "2451234,5.3",
+        "2451234.5,3",
+        "9007199254740992",
+        "9007199254740993",
+        "9007199254740993.0",
+        "12345678901234567890.5",
+        "0.00000000000000000000001",
+        "1.0000000000000000000001",
+        "000000000000000000002451234.5",
+        "1.7976931348623157",
+        "0.1",
+        "0.3",
+        "2451234.1",
+        std::string("2451234.5\0"
+                    "9",
+                    11),
+        "2451234.123456789",
+        "99999999999999999999",
     };
     std::mt19937 random(20261214);
     for (int i = 0; i < 20000; ++i)
@@ -276,8 +307,7 @@ protected:
     {
         const char* current = std::setlocale(LC_NUMERIC, nullptr);
         previous = current != nullptr ? current : "C";
-        if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
-            std::setlocale(LC_NUMERIC, "de_DE") == nullptr)
+        if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "de_DE") == nullptr)
             GTEST_SKIP() << "no German locale installed";
     }
     void TearDown() override { std::setlocale(LC_NUMERIC, previous.c_str()); }
@@ -293,10 +323,9 @@ TEST_F(CommaLocaleTest, RunFindsTheCommaAndDatesStayTheSame)
     EXPECT_EQ(run.foreignDecimal, '.');
     ExpectDates(run);
 
-    Source("ABCCumulative.txt", "h1\nh2\n" +
-                                    BuildLine(TextObservationLayout::pcobs, {"S", "2451234.5", "", "", "ABC", "", "", ""}) +
-                                    "\n" +
-                                    BuildLine(TextObservationLayout::pcobs, {"S", "2451234,5", "", "", "ABC", "", "", ""}));
+    Source("ABCCumulative.txt",
+           "h1\nh2\n" + BuildLine(TextObservationLayout::pcobs, {"S", "2451234.5", "", "", "ABC", "", "", ""}) + "\n"
+               + BuildLine(TextObservationLayout::pcobs, {"S", "2451234,5", "", "", "ABC", "", "", ""}));
     RunImport(SourceFormat::PCObs, {"ABC"});
     const auto records = StoredRecords("ABC");
     ASSERT_EQ(records.size(), 2u);

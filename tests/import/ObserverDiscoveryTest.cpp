@@ -70,13 +70,13 @@ TEST(ObserverDiscovery, ValtEszTableIsReadAsText)
     // A CR LF pair reads as one LF, so the CR takes no place in the record.
     std::string shifted = Observation("\n51234.5", ' ', "9.5", "0001+01", "ABC");
     shifted.insert(0, "\r");
-    const std::string table = ObservationTable(shifted + Observation("51234.5", ' ', "9.5", "0001+01", "DEF") +
-                                               Observation("51234.5", ' ', "9.5", "0001+01", "GHI").substr(0, 25));
+    const std::string table = ObservationTable(shifted + Observation("51234.5", ' ', "9.5", "0001+01", "DEF")
+                                               + Observation("51234.5", ' ', "9.5", "0001+01", "GHI").substr(0, 25));
     folder.Write("c_eszl.dbf", table);
     EXPECT_EQ(Discover(SourceFormat::VALT_ESZ, folder.path()), (std::vector<wxString>{"ABC", "DEF"}));
 
-    folder.Write("c_eszl.dbf", ObservationTable(Observation("1", ' ', "9.5", "0001+01", "ABC") + "\x1A" +
-                                                Observation("1", ' ', "9.5", "0001+01", "DEF")));
+    folder.Write("c_eszl.dbf", ObservationTable(Observation("1", ' ', "9.5", "0001+01", "ABC") + "\x1A"
+                                                + Observation("1", ' ', "9.5", "0001+01", "DEF")));
     EXPECT_EQ(Discover(SourceFormat::VALT_ESZ, folder.path()), (std::vector<wxString>{"ABC"}));
 }
 

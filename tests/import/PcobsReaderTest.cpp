@@ -19,8 +19,8 @@ std::string Line(const std::string& code, const std::string& star, const std::st
 std::string Header()
 {
     // Both header lines carry a code at column 62, as a real header can.
-    return BuildLine(TextObservationLayout::pcobs, {"Name", "JD", "Mag", "Band", "ABC", "", "", ""}) + "\r\n" +
-           BuildLine(TextObservationLayout::pcobs, {"----", "--", "---", "----", "ABC", "", "", ""}) + "\r\n";
+    return BuildLine(TextObservationLayout::pcobs, {"Name", "JD", "Mag", "Band", "ABC", "", "", ""}) + "\r\n"
+           + BuildLine(TextObservationLayout::pcobs, {"----", "--", "---", "----", "ABC", "", "", ""}) + "\r\n";
 }
 
 using PcobsReaderTest = ImportFixture;
@@ -113,7 +113,8 @@ TEST_F(PcobsReaderTest, MissingFileEndsTheRun)
     RunImport(SourceFormat::PCObs, {"DEF", "ABC", "GHI"});
 
     ASSERT_EQ(reporter.errors.size(), 1u);
-    EXPECT_EQ(reporter.errors[0].text, "PCOBS  database file '" + sourceFolder + "/ABCCumulative.txt' cannot be opened.");
+    EXPECT_EQ(reporter.errors[0].text,
+              "PCOBS  database file '" + sourceFolder + "/ABCCumulative.txt' cannot be opened.");
     EXPECT_EQ(reporter.errors[0].caption, "Import PCObs data");
     EXPECT_TRUE(reporter.counts.empty());
     EXPECT_EQ(reporter.statuses, std::vector<wxString>{"Import is in progress..."});
@@ -129,8 +130,8 @@ TEST_F(PcobsReaderTest, StarAndRemarkBytesArriveUnchanged)
     const std::string star = "\x80\x9F \xE9\xFF";
     const std::string remark = "\xF5\xFB\xA0 \xDF\x81\x8D\x8F\x90\x9D";
     Source("ABCCumulative.txt",
-           Header() + BuildLine(TextObservationLayout::pcobs, {star, "2451000.5", "9.8", "", "ABC", "", "", remark}) +
-               "\r\n" + BuildLine(TextObservationLayout::pcobs, {"", "2451000.5", "9.8", "", "ABC", "", "", ""}));
+           Header() + BuildLine(TextObservationLayout::pcobs, {star, "2451000.5", "9.8", "", "ABC", "", "", remark})
+               + "\r\n" + BuildLine(TextObservationLayout::pcobs, {"", "2451000.5", "9.8", "", "ABC", "", "", ""}));
     RunImport(SourceFormat::PCObs, {"ABC"});
     const auto records = StoredRecords("ABC");
     ASSERT_EQ(records.size(), 2u);

@@ -81,8 +81,8 @@ TEST(SourceFolder, FindFilePrefersTheExactNameThenAnyCase)
 TEST(SourceFolder, ListFilesMatchesWildcardsWithoutRegardToCase)
 {
     FixtureFolder folder;
-    for (const char* name : {"ABCCumulative.txt", "xyzcumulative.TXT", "ABCDCumulative.txt", "Cumulative.txt",
-                             "AB.raw", "ab1.RAW", "raw", "note.raw.txt"})
+    for (const char* name : {"ABCCumulative.txt", "xyzcumulative.TXT", "ABCDCumulative.txt", "Cumulative.txt", "AB.raw",
+                             "ab1.RAW", "raw", "note.raw.txt"})
         folder.Write(name, "");
     SourceFolder source(folder.path());
     EXPECT_EQ(Names(source.ListFiles("???Cumulative.txt", false), folder),
@@ -97,10 +97,14 @@ TEST(SourceFolder, ListFilesGivesTheWindowsOrder)
     FixtureFolder folder;
     // Created out of order; NTFS lists by upper-cased name, so "_" (after
     // "Z") follows every letter and "a2" precedes "B".
-    for (const char* name : {"_x.raw", "b.raw", "a2.raw", "A.raw", "\xC3\x89" "A.raw"})
+    for (const char* name : {"_x.raw", "b.raw", "a2.raw", "A.raw",
+                             "\xC3\x89"
+                             "A.raw"})
         folder.Write(name, "");
     EXPECT_EQ(Names(SourceFolder(folder.path()).ListFiles("*.raw", false), folder),
-              (std::vector<std::string>{"A.raw", "a2.raw", "b.raw", "_x.raw", "\xC3\x89" "A.raw"}));
+              (std::vector<std::string>{"A.raw", "a2.raw", "b.raw", "_x.raw",
+                                        "\xC3\x89"
+                                        "A.raw"}));
 }
 
 #ifdef __WINDOWS__
@@ -114,8 +118,7 @@ TEST(SourceFolder, OnlyFilesAreListedAndHiddenOnesOnRequest)
     ASSERT_NE(SetFileAttributesW(wxString(folder.File("hidden.raw")).wc_str(), FILE_ATTRIBUTE_HIDDEN), 0);
     SourceFolder source(folder.path());
     EXPECT_EQ(Names(source.ListFiles("*.raw", false), folder), (std::vector<std::string>{"plain.raw"}));
-    EXPECT_EQ(Names(source.ListFiles("*.raw", true), folder),
-              (std::vector<std::string>{"hidden.raw", "plain.raw"}));
+    EXPECT_EQ(Names(source.ListFiles("*.raw", true), folder), (std::vector<std::string>{"hidden.raw", "plain.raw"}));
 }
 
 #else
@@ -159,12 +162,16 @@ TEST(SourceFolder, ListedNamesOpenTheFileListed)
     FixtureFolder folder;
     // A name in the file-name encoding (UTF-8 here) is found in any case of
     // its ASCII letters; a name that no path could reach again is left out.
-    folder.Write("\xC3\x84" "bc0001.raw", "data");
+    folder.Write("\xC3\x84"
+                 "bc0001.raw",
+                 "data");
     folder.Write("\x8E\x99X0001.raw", "data");
     SourceFolder source(folder.path());
     const wxArrayString paths = source.ListFiles("*.RAW", false);
     ASSERT_EQ(paths.size(), 1u);
     EXPECT_TRUE(wxFileExists(paths[0]));
-    EXPECT_EQ(source.FindFile(wxString::FromUTF8("\xC3\x84" "BC0001.RAW")), paths[0]);
+    EXPECT_EQ(source.FindFile(wxString::FromUTF8("\xC3\x84"
+                                                 "BC0001.RAW")),
+              paths[0]);
 }
 #endif

@@ -41,17 +41,21 @@ TEST(StarIdentification, ComposesTheHostFormOfTheName)
         std::string hostName;
     };
     const Case cases[] = {
-        {"R", "AND", "R AND"},          // up to 4 characters: a blank and the constellation
-        {"ALFA", "HER", "ALPHA HER"},   // composed, then aliased
-        {"V1234", "CYG", "V1234CYG"},   // exactly 5: the constellation, no blank
-        {"V12345", "CYG", "V12345"},    // 6 or more: nothing appended
+        {"R", "AND", "R AND"},        // up to 4 characters: a blank and the constellation
+        {"ALFA", "HER", "ALPHA HER"}, // composed, then aliased
+        {"V1234", "CYG", "V1234CYG"}, // exactly 5: the constellation, no blank
+        {"V12345", "CYG", "V12345"},  // 6 or more: nothing appended
         {"ABCDEFGH", "CYG", "ABCDEFGH"},
-        {"mira", "cet", "OMI CET"},     // upper-cased before the aliases
+        {"mira", "cet", "OMI CET"}, // upper-cased before the aliases
         {"MARK509", "AQL", "MARK 509"},
         {"NOVA 93", "AQL", "NOVA AQL"}, // cut at the inner blank; no alias applies
         {"KHI", "CYG", "CHI CYG"},
         {"", "AND", " AND"},
-        {"\x8E" "x", "cyg", "\x8E" "X CYG"}, // old code page bytes pass through
+        {"\x8E"
+         "x",
+         "cyg",
+         "\x8E"
+         "X CYG"}, // old code page bytes pass through
         // A NUL ends a text as it did for VALT_ESZ: this is the only way a
         // 5-character name reaches the alias AS338.
         {"AS338", std::string(3, '\0'), "V1413 AQL"},
@@ -63,10 +67,10 @@ TEST(StarIdentification, ComposesTheHostFormOfTheName)
 TEST(StarIdentification, EachAliasReplacesItsNameOnce)
 {
     const std::pair<const char*, const char*> aliases[] = {
-        {"NOVA VUL `", "QV VUL"},     {"ALFA HER", "ALPHA HER"},   {"TAU-4 SER", "TAU4 SER"},
-        {"MIRA CET", "OMI CET"},      {"NOVA 93 AQL", "V1419 AQL"}, {"NOVA 95 AQL", "V1425 AQL"},
-        {"NOVA 95 CAS", "V723 CAS"},  {"MARK509", "MARK 509"},     {"MARK421", "MARK 421"},
-        {"NSV389", "NSV 389"},        {"AS338", "V1413 AQL"},      {"KHI CYG", "CHI CYG"},
+        {"NOVA VUL `", "QV VUL"},    {"ALFA HER", "ALPHA HER"},    {"TAU-4 SER", "TAU4 SER"},
+        {"MIRA CET", "OMI CET"},     {"NOVA 93 AQL", "V1419 AQL"}, {"NOVA 95 AQL", "V1425 AQL"},
+        {"NOVA 95 CAS", "V723 CAS"}, {"MARK509", "MARK 509"},      {"MARK421", "MARK 421"},
+        {"NSV389", "NSV 389"},       {"AS338", "V1413 AQL"},       {"KHI CYG", "CHI CYG"},
     };
     for (const auto& [valtEsz, host] : aliases)
     {
@@ -79,8 +83,8 @@ TEST(StarIdentification, EachAliasReplacesItsNameOnce)
 
 TEST(StarIdentification, FindsTheFirstRecordOfADesignation)
 {
-    std::string data = Star("FIRST", "AND", "0001+01") + Star("OTHER", "AND", "0002+02") +
-                       Star("SECOND", "AND", "0001+01");
+    std::string data =
+        Star("FIRST", "AND", "0001+01") + Star("OTHER", "AND", "0002+02") + Star("SECOND", "AND", "0001+01");
     // Designations compare as C strings: equal up to a NUL in either.
     std::string nul = Star("NUL", "CYG", "");
     nul.replace(14, 8, std::string("SS\0xxxxx", 8));
@@ -95,12 +99,8 @@ TEST(StarIdentification, FindsTheFirstRecordOfADesignation)
         std::string name; // empty: not found
     };
     const Case cases[] = {
-        {"0001+01 ", "FIRST"},
-        {"0002+02 ", "OTHER"},
-        {std::string("SS\0yyyyy", 8), "NUL"},
-        {"SS      ", ""},
-        {"0003+03 ", "CUT"},
-        {"0001+01\0", ""},
+        {"0001+01 ", "FIRST"}, {"0002+02 ", "OTHER"}, {std::string("SS\0yyyyy", 8), "NUL"},
+        {"SS      ", ""},      {"0003+03 ", "CUT"},   {"0001+01\0", ""},
         {"        ", ""},
     };
     for (const Case& c : cases)

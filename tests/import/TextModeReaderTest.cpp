@@ -36,7 +36,9 @@ TEST(TextModeReader, TranslatesAsTheWindowsRuntimeDoes)
         {"a\rb\r", "a\rb\r"},
         {"a\r\r\nb", "a\r\nb"},
         {"\n\r\n\r", "\n\n\r"},
-        {"ab\x1A" "cd", "ab"},
+        {"ab\x1A"
+         "cd",
+         "ab"},
         {"ab\r\x1A\r\n", "ab\r"},
         {std::string("\x80\xFF\0x", 4), std::string("\x80\xFF\0x", 4)},
     };
@@ -69,7 +71,8 @@ TEST(TextModeReader, SeekTakesFileOffsetsAndClearsTheEnd)
     // A dBase header holds its record length at offset 10: 26 is 0x1A.
     std::string file(162, ' ');
     file[10] = 0x1A;
-    file += "1\r\n2\x1A" "3";
+    file += "1\r\n2\x1A"
+            "3";
     FixtureFolder folder;
     TextModeReader reader;
     ASSERT_TRUE(reader.Open(folder.Write("t", file)));

@@ -35,10 +35,14 @@ class ValtEszReaderTest : public ImportFixture
 protected:
     ValtEszReaderTest()
     {
-        root.Write("program/stars.db", CatalogueEntry("R AND") + CatalogueEntry("ALPHA HER") +
-                                           CatalogueEntry("OMI CET") + CatalogueEntry("\x8E" "X CYG"));
-        stars = Star("R", "AND", "0001+01") + Star("ALFA", "HER", "1234+56") + Star("mira", "cet", "0214-03") +
-                Star("\x8E" "x", "CYG", "1900+40") + Star("T", "UMA", "1231+60") + Star("S", "AND", "0001+01");
+        root.Write("program/stars.db", CatalogueEntry("R AND") + CatalogueEntry("ALPHA HER") + CatalogueEntry("OMI CET")
+                                           + CatalogueEntry("\x8E"
+                                                            "X CYG"));
+        stars = Star("R", "AND", "0001+01") + Star("ALFA", "HER", "1234+56") + Star("mira", "cet", "0214-03")
+                + Star("\x8E"
+                       "x",
+                       "CYG", "1900+40")
+                + Star("T", "UMA", "1231+60") + Star("S", "AND", "0001+01");
     }
 
     std::string stars;
@@ -47,11 +51,11 @@ protected:
 TEST_F(ValtEszReaderTest, ImportsTheObserversRecordsWithIdentifiedStars)
 {
     Source("C_cszot.dbf", StarTable(stars));
-    Source("c_eszl.dbf", ObservationTable(Observation("51234.5678", '<', "11.2", "0001+01", "ABC") +
-                                          Observation("51234.5678", '<', "11.2", "0001+01", "abc") +
-                                          Observation("51300,25", ' ', "9.5", "1234+56", "ABC") +
-                                          Observation("51301", ' ', "4.0", "0214-03", "XYZ") +
-                                          Observation("x", ' ', "7", "1900+40", "ABC")));
+    Source("c_eszl.dbf", ObservationTable(Observation("51234.5678", '<', "11.2", "0001+01", "ABC")
+                                          + Observation("51234.5678", '<', "11.2", "0001+01", "abc")
+                                          + Observation("51300,25", ' ', "9.5", "1234+56", "ABC")
+                                          + Observation("51301", ' ', "4.0", "0214-03", "XYZ")
+                                          + Observation("x", ' ', "7", "1900+40", "ABC")));
     WriteConfig("User/ABC/LastUsedScope", "10x50");
     RunImport(SourceFormat::VALT_ESZ, {"ABC"});
 
@@ -72,7 +76,8 @@ TEST_F(ValtEszReaderTest, ImportsTheObserversRecordsWithIdentifiedStars)
     EXPECT_DOUBLE_EQ(records[1].jd, 2451300.25);
     EXPECT_EQ(Text(FieldText(records[1].magnitude)), "  9.5");
     // A date that does not convert is 0; bytes of the old code page stay.
-    EXPECT_EQ(Text(FieldText(records[2].star)), "\x8E" "X CYG");
+    EXPECT_EQ(Text(FieldText(records[2].star)), "\x8E"
+                                                "X CYG");
     EXPECT_DOUBLE_EQ(records[2].jd, 2400000.0);
     EXPECT_EQ(Text(FieldText(records[2].magnitude)), "  7.0");
     EXPECT_EQ(records[0].id + 1, records[1].id);
@@ -84,11 +89,10 @@ TEST_F(ValtEszReaderTest, ImportsTheObserversRecordsWithIdentifiedStars)
 TEST_F(ValtEszReaderTest, EachObserverGetsItsOwnRecordsAndLogLine)
 {
     Source("C_cszot.dbf", StarTable(stars));
-    const std::string table = Source(
-        "c_eszl.dbf", ObservationTable(Observation("1", ' ', "1.0", "0001+01", "XYZ") +
-                                       Observation("2", ' ', "2.0", "0001+01", "ABC") +
-                                       Observation("3", ' ', "3.0", "1234+56", "XYZ") +
-                                       Observation("4", ' ', "4.0", "0214-03", "ABC")));
+    const std::string table = Source("c_eszl.dbf", ObservationTable(Observation("1", ' ', "1.0", "0001+01", "XYZ")
+                                                                    + Observation("2", ' ', "2.0", "0001+01", "ABC")
+                                                                    + Observation("3", ' ', "3.0", "1234+56", "XYZ")
+                                                                    + Observation("4", ' ', "4.0", "0214-03", "ABC")));
     RunImport(SourceFormat::VALT_ESZ, {"ABC", "XYZ"});
 
     const std::vector<ObservationRecord> abc = StoredRecords("ABC");
@@ -113,9 +117,9 @@ TEST_F(ValtEszReaderTest, EachObserverGetsItsOwnRecordsAndLogLine)
 TEST_F(ValtEszReaderTest, RejectedRecordsAreShownAndSkipped)
 {
     Source("C_cszot.dbf", StarTable(stars));
-    Source("c_eszl.dbf", ObservationTable(Observation("51234.5678", '<', "11.2", "9999+99", "ABC") +
-                                          Observation("51234.6", ' ', "12.0", "1231+60", "ABC") +
-                                          Observation("51234.7", ' ', "12.1", "0001+01", "ABC")));
+    Source("c_eszl.dbf", ObservationTable(Observation("51234.5678", '<', "11.2", "9999+99", "ABC")
+                                          + Observation("51234.6", ' ', "12.0", "1231+60", "ABC")
+                                          + Observation("51234.7", ' ', "12.1", "0001+01", "ABC")));
     RunImport(SourceFormat::VALT_ESZ, {"ABC"});
 
     ASSERT_EQ(reporter.rejected.size(), 2u);
@@ -137,8 +141,8 @@ TEST_F(ValtEszReaderTest, RejectedRecordsAreShownAndSkipped)
 TEST_F(ValtEszReaderTest, AnEmptyStarTableRejectsEveryRecord)
 {
     Source("C_cszot.dbf", StarTable(""));
-    Source("c_eszl.dbf", ObservationTable(Observation("1", ' ', "1.0", "0001+01", "ABC") +
-                                          Observation("2", ' ', "2.0", "1234+56", "ABC")));
+    Source("c_eszl.dbf", ObservationTable(Observation("1", ' ', "1.0", "0001+01", "ABC")
+                                          + Observation("2", ' ', "2.0", "1234+56", "ABC")));
     RunImport(SourceFormat::VALT_ESZ, {"ABC"});
     ASSERT_EQ(reporter.rejected.size(), 2u);
     for (const RecordingReporter::Message& message : reporter.rejected)
@@ -157,8 +161,8 @@ TEST_F(ValtEszReaderTest, TablesAreReadAsWindowsTextModeGivesThem)
     std::string first = Observation("\n51234.5", ' ', "9.5", "1234+56", "ABC");
     first.insert(0, "\r");
     const std::string onDisk =
-        Source("C_ESZL.DBF", ObservationTable(first + Observation("51234.6", ' ', "9.6", "1234+56", "ABC") + "\x1A" +
-                                              Observation("51234.7", ' ', "9.7", "1234+56", "ABC")));
+        Source("C_ESZL.DBF", ObservationTable(first + Observation("51234.6", ' ', "9.6", "1234+56", "ABC") + "\x1A"
+                                              + Observation("51234.7", ' ', "9.7", "1234+56", "ABC")));
 #ifdef __WINDOWS__
     // The system finds it by the name asked for, which the log then gives.
     const std::string table = root.File("source/c_eszl.dbf");
@@ -183,8 +187,8 @@ TEST_F(ValtEszReaderTest, TablesAreReadAsWindowsTextModeGivesThem)
 TEST_F(ValtEszReaderTest, ARecordCutShortIsDropped)
 {
     Source("C_cszot.dbf", StarTable(stars));
-    Source("c_eszl.dbf", ObservationTable(Observation("1", ' ', "1.0", "0001+01", "ABC") +
-                                          Observation("2", ' ', "2.0", "0001+01", "ABC").substr(0, 25)));
+    Source("c_eszl.dbf", ObservationTable(Observation("1", ' ', "1.0", "0001+01", "ABC")
+                                          + Observation("2", ' ', "2.0", "0001+01", "ABC").substr(0, 25)));
     RunImport(SourceFormat::VALT_ESZ, {"ABC"});
     ASSERT_EQ(StoredRecords("ABC").size(), 1u);
     EXPECT_TRUE(reporter.rejected.empty());
@@ -233,8 +237,8 @@ TEST_F(ValtEszReaderTest, MagnitudesFollowTheLocaleInForce)
         GTEST_SKIP() << "no German locale on this machine";
 
     Source("C_cszot.dbf", StarTable(stars));
-    Source("c_eszl.dbf", ObservationTable(Observation("51234.5678", '<', "11,2", "0001+01", "ABC") +
-                                          Observation("51234,5678", ' ', "11.2", "0001+01", "ABC")));
+    Source("c_eszl.dbf", ObservationTable(Observation("51234.5678", '<', "11,2", "0001+01", "ABC")
+                                          + Observation("51234,5678", ' ', "11.2", "0001+01", "ABC")));
     RunImport(SourceFormat::VALT_ESZ, {"ABC"});
     std::setlocale(LC_NUMERIC, saved.c_str());
 

@@ -24,8 +24,8 @@ int main()
                 return 1;
         }
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        std::printf("%d records numbered and appended: %.3f s (%.1f ns each), last id %d\n",
-                    total, took.count(), took.count() * 1e9 / total, store.NextId() - 1);
+        std::printf("%d records numbered and appended: %.3f s (%.1f ns each), last id %d\n", total, took.count(),
+                    took.count() * 1e9 / total, store.NextId() - 1);
     }
     store.Discard();
     return 0;

@@ -47,7 +47,8 @@ protected:
     void SetUp() override
     {
         folder.MakeFolder("data");
-        configStore = std::make_unique<TestStore>(folder.path(), "[Directories]\nDataPath=" + folder.File("data") + "\n");
+        configStore =
+            std::make_unique<TestStore>(folder.path(), "[Directories]\nDataPath=" + folder.File("data") + "\n");
         config = configStore->Open();
         hostConfig = config.get();
         currentObserver = "ABC";
@@ -78,7 +79,7 @@ ObservationRecord Observation(const char* star)
     SetField(record.scope, "n/e");
     return record;
 }
-}
+} // namespace
 
 TEST_F(ObservationFileTest, NewFileIsCreatedWithTheHeaderAndNumbersFromOne)
 {

@@ -14,7 +14,7 @@ std::string Packed(const ObservationRecord& record)
     record.Pack(bytes);
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
-}
+} // namespace
 
 TEST(ObservationRecord, PacksEveryFieldAtItsOffsetLittleEndian)
 {

@@ -57,7 +57,7 @@ struct LoadCase
     int version;
     std::vector<std::string> records;
 };
-}
+} // namespace
 
 TEST_F(RecordFileTest, LoadCountsWholeRecordsIncludingTheHeaderBytes)
 {
@@ -67,7 +67,10 @@ TEST_F(RecordFileTest, LoadCountsWholeRecordsIncludingTheHeaderBytes)
         {"header and three records", header + a + b + c, 3, 2, {a, b, c}},
         {"three records without header", a + b + c, 3, 1, {a, b, c}},
         {"50 trailing bytes", header + a + b + Record('t', 50), 2, 2, {a, b}},
-        {"112 trailing bytes", header + a + b + Record('t', 112), 3, 2,
+        {"112 trailing bytes",
+         header + a + b + Record('t', 112),
+         3,
+         2,
          {a, b, Record('t', 112) + std::string(8, '\0')}},
         {"eighth byte not zero", notHeader + b + c, 3, 1, {notHeader, b, c}},
         {"shorter than the header", "/OBS:", 0, 1, {}},
@@ -368,9 +371,12 @@ TEST(RecordFileFind, BinaryKeysCompareTheirBytes)
 TEST(RecordFileFind, TextKeysAreExactAndCaseSensitive)
 {
     RecordFile table(16, 8, false);
-    table.Append("OMI CET\0" "aaaaaaa");
-    table.Append("omi cet\0" "bbbbbbb");
-    table.Append("FULLNAME" "ccccccc");
+    table.Append("OMI CET\0"
+                 "aaaaaaa");
+    table.Append("omi cet\0"
+                 "bbbbbbb");
+    table.Append("FULLNAME"
+                 "ccccccc");
     EXPECT_EQ(table.Find("omi cet"), table.Record(1));
     EXPECT_EQ(table.Find("OMI CET"), table.Record(0));
     EXPECT_EQ(table.Find("OMI CET "), nullptr);
@@ -408,7 +414,7 @@ bool RefusesWhatDoesNotFit(const std::string& bigFile)
                                && table.Record(appended) == nullptr;
     return loadRefused && appendRefused;
 }
-}
+} // namespace
 
 TEST(RecordFileMemory, RunningOutOfMemoryFailsAndKeepsTheTable)
 {

@@ -19,7 +19,7 @@ void Place(std::string& line, std::size_t column, const std::string& text)
         line.resize(column + text.size(), ' ');
     line.replace(column, text.size(), text);
 }
-}
+} // namespace
 
 std::string BuildLine(const TextObservationLayout& layout, const LineFields& fields)
 {

@@ -12,8 +12,8 @@ std::string PcobsFile(const std::string& code, int lines)
     std::string file = "PCObs cumulative file\r\nstar       jd\r\n";
     for (int i = 1; i <= lines; ++i)
         file += BuildLine(TextObservationLayout::pcobs,
-                          {code + "-" + std::to_string(i), "2451000.5", "9.8", " V", code, "", "t7", ""}) +
-                "\r\n";
+                          {code + "-" + std::to_string(i), "2451000.5", "9.8", " V", code, "", "t7", ""})
+                + "\r\n";
     return file;
 }
 
@@ -22,8 +22,8 @@ std::string KsoloFile(const std::string& code, int lines)
     std::string file;
     for (int i = 1; i <= lines; ++i)
         file += BuildLine(TextObservationLayout::ksolo,
-                          {code + "-" + std::to_string(i), "2452000.125", "<11:", " V  A", code, "", "", ""}) +
-                "\r\n";
+                          {code + "-" + std::to_string(i), "2452000.125", "<11:", " V  A", code, "", "", ""})
+                + "\r\n";
     return file;
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 ExpectMessage::ExpectMessage(const wxString& message, const wxString& caption, long icon)
-    : message(message), caption(caption), icon(icon)
+    : message(message),
+      caption(caption),
+      icon(icon)
 {
 }
 

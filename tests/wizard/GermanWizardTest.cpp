@@ -69,8 +69,8 @@ TEST(GermanWizardTest, PagesMessagesAndHelpFileComeFromTheHostLanguageCatalogue)
         EXPECT_EQ(wizard.FindWindow(wxID_BACKWARD)->GetLabel(), German("< &Back"));
         EXPECT_EQ(wizard.FindWindow(wxID_CANCEL)->GetLabel(), German("&Cancel"));
         wxTEST_DIALOG(WizardDriver::Press(wizard, wxID_FORWARD),
-                      ExpectMessage(German("Select a format from the list below."),
-                                    German("Select import format"), wxICON_EXCLAMATION));
+                      ExpectMessage(German("Select a format from the list below."), German("Select import format"),
+                                    wxICON_EXCLAMATION));
         WizardDriver::Press(wizard, wxID_HELP);
 
         dynamic_cast<wxListBox*>(wizard.GetCurrentPage()->FindWindow("listBox"))->SetSelection(1);
@@ -93,13 +93,13 @@ TEST(GermanWizardTest, PagesMessagesAndHelpFileComeFromTheHostLanguageCatalogue)
         WizardDriver::Press(wizard, wxID_FORWARD);
         ASSERT_EQ(WizardDriver::PageNumber(wizard), 4);
         EXPECT_EQ(wizard.FindWindow(wxID_FORWARD)->GetLabel(), German("&Import"));
-        EXPECT_EQ(Prompt(wizard),
-                  wxString::Format(German("Observertions will be imported with the following "
-                                          "options:\n\nFormat: %s\nFolder: %s\nObservers: %s"),
-                                   "PCObs 1.2-1.4", host.SourceFolder(), "ABC"));
+        EXPECT_EQ(Prompt(wizard), wxString::Format(German("Observertions will be imported with the following "
+                                                          "options:\n\nFormat: %s\nFolder: %s\nObservers: %s"),
+                                                   "PCObs 1.2-1.4", host.SourceFolder(), "ABC"));
         wxTEST_DIALOG(WizardDriver::Press(wizard, wxID_FORWARD),
                       ExpectMessage(wxString::Format(German("Import was successfull. Number of "
-                                                            "imported observations: %d"), 0),
+                                                            "imported observations: %d"),
+                                                     0),
                                     "Message", wxICON_INFORMATION));
     });
     Startup(*hostConfig).Run(host.ProgramFolder());
@@ -107,7 +107,7 @@ TEST(GermanWizardTest, PagesMessagesAndHelpFileComeFromTheHostLanguageCatalogue)
     EXPECT_TRUE(driver.Ran());
     EXPECT_EQ(driver.Result(), wxID_OK);
     EXPECT_EQ(viewer.shown, std::vector<std::string>{
-        (host.ProgramFolder() + wxFILE_SEP_PATH + helpFile + "|index.html").utf8_string()});
+                                (host.ProgramFolder() + wxFILE_SEP_PATH + helpFile + "|index.html").utf8_string()});
     HostConfig::SetBuiltinText(102, wxString());
 }
 

@@ -1,5 +1,5 @@
-#include "wizard/PageReporter.h"
 #include "wizard/QuestionMessageDialog.h"
+#include "wizard/PageReporter.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -23,8 +23,7 @@ protected:
     {
         EXPECT_EQ(dialog->GetMessage(), errorText);
         EXPECT_EQ(dialog->GetCaption(), errorCaption);
-        EXPECT_EQ(dialog->GetMessageDialogStyle() & (wxICON_MASK | wxOK | wxCANCEL | wxYES_NO),
-                  wxICON_QUESTION | wxOK);
+        EXPECT_EQ(dialog->GetMessageDialogStyle() & (wxICON_MASK | wxOK | wxCANCEL | wxYES_NO), wxICON_QUESTION | wxOK);
         return wxID_OK;
     }
 };

@@ -29,8 +29,10 @@ long SystemIcon(HICON shown)
         LPCWSTR id;
         long icon;
     };
-    const Known known[] = {{IDI_ERROR, wxICON_ERROR}, {IDI_QUESTION, wxICON_QUESTION},
-                           {IDI_WARNING, wxICON_WARNING}, {IDI_INFORMATION, wxICON_INFORMATION}};
+    const Known known[] = {{IDI_ERROR, wxICON_ERROR},
+                           {IDI_QUESTION, wxICON_QUESTION},
+                           {IDI_WARNING, wxICON_WARNING},
+                           {IDI_INFORMATION, wxICON_INFORMATION}};
     for (const Known& k : known)
     {
         if (shown == LoadIconW(nullptr, k.id))

@@ -16,16 +16,16 @@ std::string Line(const TextObservationLayout& layout, const std::string& star, c
     fields.observer = observer;
     return BuildLine(layout, fields) + "\r\n";
 }
-}
+} // namespace
 
-std::string SourceData::PcobsLine(const std::string& star, const std::string& jd,
-                                  const std::string& magnitude, const std::string& observer)
+std::string SourceData::PcobsLine(const std::string& star, const std::string& jd, const std::string& magnitude,
+                                  const std::string& observer)
 {
     return Line(TextObservationLayout::pcobs, star, jd, magnitude, observer);
 }
 
-std::string SourceData::KsoloLine(const std::string& star, const std::string& jd,
-                                  const std::string& magnitude, const std::string& observer)
+std::string SourceData::KsoloLine(const std::string& star, const std::string& jd, const std::string& magnitude,
+                                  const std::string& observer)
 {
     return Line(TextObservationLayout::ksolo, star, jd, magnitude, observer);
 }

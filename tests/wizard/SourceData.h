@@ -8,10 +8,10 @@
 class SourceData
 {
 public:
-    static std::string PcobsLine(const std::string& star, const std::string& jd,
-                                 const std::string& magnitude, const std::string& observer);
-    static std::string KsoloLine(const std::string& star, const std::string& jd,
-                                 const std::string& magnitude, const std::string& observer);
+    static std::string PcobsLine(const std::string& star, const std::string& jd, const std::string& magnitude,
+                                 const std::string& observer);
+    static std::string KsoloLine(const std::string& star, const std::string& jd, const std::string& magnitude,
+                                 const std::string& observer);
     // One stars.db entry of the host's catalogue.
     static std::string CatalogueEntry(const std::string& name);
 };

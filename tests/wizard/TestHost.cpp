@@ -11,7 +11,7 @@ std::string Settings(const FixtureFolder& root, const std::string& languageFile)
         settings += "LanguageFile=" + languageFile + "\n";
     return settings + "[Directories]\nDataPath=" + root.File("data") + "\n";
 }
-}
+} // namespace
 
 TestHost::TestHost(const std::string& languageFile)
     : store(root.path(), Settings(root, languageFile)),

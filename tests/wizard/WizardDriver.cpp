@@ -39,8 +39,8 @@ int WizardDriver::Enter(wxDialog* dialog)
     ImportWizard* wizard = dynamic_cast<ImportWizard*>(dialog);
     if (!wizard)
     {
-        ADD_FAILURE() << "unexpected dialog " << dialog->GetClassInfo()->GetClassName()
-                      << " \"" << dialog->GetTitle() << "\"";
+        ADD_FAILURE() << "unexpected dialog " << dialog->GetClassInfo()->GetClassName() << " \"" << dialog->GetTitle()
+                      << "\"";
         return wxID_CANCEL;
     }
     EXPECT_FALSE(ran) << "the wizard ran twice";
@@ -50,6 +50,4 @@ int WizardDriver::Enter(wxDialog* dialog)
     return result == 0 ? wxID_CANCEL : result;
 }
 
-void WizardDriver::Exit(wxDialog*)
-{
-}
+void WizardDriver::Exit(wxDialog*) {}

@@ -2,9 +2,9 @@
 #include "ExpectMessage.h"
 #include "RecordingViewer.h"
 #include "SourceData.h"
-#include "support/ValtEszFixture.h"
 #include "TestHost.h"
 #include "WizardDriver.h"
+#include "support/ValtEszFixture.h"
 
 #include "app/HostConfig.h"
 #include "app/MainFrame.h"
@@ -151,8 +151,7 @@ void RefuseFolder(ImportWizard& wizard, const wxString& folder, const wxString& 
 {
     ASSERT_EQ(Page(wizard), 2);
     FolderField(wizard)->SetValue(folder);
-    wxTEST_DIALOG(Next(wizard),
-                  ExpectMessage(message, "Select folder", wxICON_EXCLAMATION).Describe(folder));
+    wxTEST_DIALOG(Next(wizard), ExpectMessage(message, "Select folder", wxICON_EXCLAMATION).Describe(folder));
     EXPECT_EQ(Page(wizard), 2) << folder;
     EXPECT_EQ(FolderField(wizard)->GetValue(), folder);
 }
@@ -201,33 +200,33 @@ protected:
 
 TEST_F(WizardTest, FormatPageInsistsOnAChoiceAndStoresTheListPosition)
 {
-    RunWizard([&](ImportWizard& wizard) {
-        ASSERT_EQ(Page(wizard), 1);
-        EXPECT_FALSE(wizard.options.formatIndex.has_value());
-        wxListBox* list = FormatList(wizard);
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(Items(list),
-                  (std::vector<std::string>{"VALT_ESZ 1.05", "PCObs 1.2-1.4", "KSOLO 4.2"}));
-        EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
-        EXPECT_FALSE(wizard.FindWindow(wxID_BACKWARD)->IsEnabled());
+    RunWizard(
+        [&](ImportWizard& wizard) {
+            ASSERT_EQ(Page(wizard), 1);
+            EXPECT_FALSE(wizard.options.formatIndex.has_value());
+            wxListBox* list = FormatList(wizard);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(Items(list), (std::vector<std::string>{"VALT_ESZ 1.05", "PCObs 1.2-1.4", "KSOLO 4.2"}));
+            EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+            EXPECT_FALSE(wizard.FindWindow(wxID_BACKWARD)->IsEnabled());
 
-        wxTEST_DIALOG(Next(wizard),
-                      ExpectMessage(noFormatText, "Select import format", wxICON_EXCLAMATION));
-        EXPECT_EQ(Page(wizard), 1);
-        EXPECT_FALSE(wizard.options.formatIndex.has_value());
+            wxTEST_DIALOG(Next(wizard), ExpectMessage(noFormatText, "Select import format", wxICON_EXCLAMATION));
+            EXPECT_EQ(Page(wizard), 1);
+            EXPECT_FALSE(wizard.options.formatIndex.has_value());
 
-        ChooseFormat(wizard, SourceFormat::KSOLO);
-        EXPECT_EQ(wizard.options.formatIndex, SourceFormat::KSOLO);
-        // Back neither checks nor changes anything, even with the folder empty.
-        Back(wizard);
-        ASSERT_EQ(Page(wizard), 1);
-        EXPECT_EQ(wizard.options.formatIndex, SourceFormat::KSOLO);
-        EXPECT_EQ(FormatList(wizard)->GetSelection(), 2);
+            ChooseFormat(wizard, SourceFormat::KSOLO);
+            EXPECT_EQ(wizard.options.formatIndex, SourceFormat::KSOLO);
+            // Back neither checks nor changes anything, even with the folder empty.
+            Back(wizard);
+            ASSERT_EQ(Page(wizard), 1);
+            EXPECT_EQ(wizard.options.formatIndex, SourceFormat::KSOLO);
+            EXPECT_EQ(FormatList(wizard)->GetSelection(), 2);
 
-        ChooseFormat(wizard, SourceFormat::PCObs);
-        EXPECT_EQ(wizard.options.formatIndex, SourceFormat::PCObs);
-        WizardDriver::Press(wizard, wxID_CANCEL);
-    }, wxID_CANCEL);
+            ChooseFormat(wizard, SourceFormat::PCObs);
+            EXPECT_EQ(wizard.options.formatIndex, SourceFormat::PCObs);
+            WizardDriver::Press(wizard, wxID_CANCEL);
+        },
+        wxID_CANCEL);
 }
 
 TEST_F(WizardTest, FolderPageChecksTheFolderAgainstTheChosenFormat)
@@ -269,67 +268,71 @@ TEST_F(WizardTest, FolderPageChecksTheFolderAgainstTheChosenFormat)
         {SourceFormat::KSOLO, ksoloAccepted.path(), ""},
     };
 
-    RunWizard([&](ImportWizard& wizard) {
-        wxString accepted;
-        for (const Case& c : cases)
-        {
-            SCOPED_TRACE(c.folder.utf8_string());
-            if (Page(wizard) == 2 && wizard.options.formatIndex != c.format)
-                Back(wizard);
-            if (Page(wizard) == 1)
-                ChooseFormat(wizard, c.format);
-            if (c.refusal.empty())
+    RunWizard(
+        [&](ImportWizard& wizard) {
+            wxString accepted;
+            for (const Case& c : cases)
             {
-                EnterFolder(wizard, c.folder);
-                EXPECT_EQ(wizard.options.sourceFolder, c.folder);
-                accepted = c.folder;
-                Back(wizard);
-                ASSERT_EQ(Page(wizard), 2);
+                SCOPED_TRACE(c.folder.utf8_string());
+                if (Page(wizard) == 2 && wizard.options.formatIndex != c.format)
+                    Back(wizard);
+                if (Page(wizard) == 1)
+                    ChooseFormat(wizard, c.format);
+                if (c.refusal.empty())
+                {
+                    EnterFolder(wizard, c.folder);
+                    EXPECT_EQ(wizard.options.sourceFolder, c.folder);
+                    accepted = c.folder;
+                    Back(wizard);
+                    ASSERT_EQ(Page(wizard), 2);
+                }
+                else
+                {
+                    RefuseFolder(wizard, c.folder, c.refusal);
+                    // A refused move keeps the folder accepted before.
+                    EXPECT_EQ(wizard.options.sourceFolder, accepted);
+                }
             }
-            else
-            {
-                RefuseFolder(wizard, c.folder, c.refusal);
-                // A refused move keeps the folder accepted before.
-                EXPECT_EQ(wizard.options.sourceFolder, accepted);
-            }
-        }
-        // The field keeps its text across a visit to the format page, and
-        // Back with any text never checks it.
-        FolderField(wizard)->SetValue("");
-        Back(wizard);
-        EXPECT_EQ(Page(wizard), 1);
-        EXPECT_EQ(wizard.options.sourceFolder, accepted);
-        ChooseFormat(wizard, SourceFormat::PCObs);
-        FolderField(wizard)->SetValue(ksoloAccepted.path());
-        Back(wizard);
-        ChooseFormat(wizard, SourceFormat::KSOLO);
-        EXPECT_EQ(FolderField(wizard)->GetValue(), ksoloAccepted.path());
-        WizardDriver::Press(wizard, wxID_CANCEL);
-    }, wxID_CANCEL);
+            // The field keeps its text across a visit to the format page, and
+            // Back with any text never checks it.
+            FolderField(wizard)->SetValue("");
+            Back(wizard);
+            EXPECT_EQ(Page(wizard), 1);
+            EXPECT_EQ(wizard.options.sourceFolder, accepted);
+            ChooseFormat(wizard, SourceFormat::PCObs);
+            FolderField(wizard)->SetValue(ksoloAccepted.path());
+            Back(wizard);
+            ChooseFormat(wizard, SourceFormat::KSOLO);
+            EXPECT_EQ(FolderField(wizard)->GetValue(), ksoloAccepted.path());
+            WizardDriver::Press(wizard, wxID_CANCEL);
+        },
+        wxID_CANCEL);
 }
 
 TEST_F(WizardTest, BrowseButtonFillsTheFieldOnlyWhenConfirmed)
 {
     const wxString chosen = host.SourceFolder();
-    RunWizard([&](ImportWizard& wizard) {
-        ChooseFormat(wizard, SourceFormat::PCObs);
-        wxTextCtrl* field = FolderField(wizard);
-        wxWindow* browse = wizard.GetCurrentPage()->FindWindow(100);
-        ASSERT_NE(browse, nullptr);
-        EXPECT_EQ(browse->GetLabel(), "...");
+    RunWizard(
+        [&](ImportWizard& wizard) {
+            ChooseFormat(wizard, SourceFormat::PCObs);
+            wxTextCtrl* field = FolderField(wizard);
+            wxWindow* browse = wizard.GetCurrentPage()->FindWindow(100);
+            ASSERT_NE(browse, nullptr);
+            EXPECT_EQ(browse->GetLabel(), "...");
 
-        auto click = [&] {
-            wxCommandEvent event(wxEVT_BUTTON, 100);
-            event.SetEventObject(browse);
-            browse->GetEventHandler()->ProcessEvent(event);
-        };
-        field->SetValue(host.ProgramFolder());
-        wxTEST_DIALOG(click(), ExpectDirChooser(""));
-        EXPECT_EQ(field->GetValue(), host.ProgramFolder());
-        wxTEST_DIALOG(click(), ExpectDirChooser(chosen));
-        EXPECT_EQ(field->GetValue(), chosen);
-        WizardDriver::Press(wizard, wxID_CANCEL);
-    }, wxID_CANCEL);
+            auto click = [&] {
+                wxCommandEvent event(wxEVT_BUTTON, 100);
+                event.SetEventObject(browse);
+                browse->GetEventHandler()->ProcessEvent(event);
+            };
+            field->SetValue(host.ProgramFolder());
+            wxTEST_DIALOG(click(), ExpectDirChooser(""));
+            EXPECT_EQ(field->GetValue(), host.ProgramFolder());
+            wxTEST_DIALOG(click(), ExpectDirChooser(chosen));
+            EXPECT_EQ(field->GetValue(), chosen);
+            WizardDriver::Press(wizard, wxID_CANCEL);
+        },
+        wxID_CANCEL);
 }
 
 TEST_F(WizardTest, ObserverPageListsEveryCodeOnceSortedWithoutRegardToCase)
@@ -337,44 +340,45 @@ TEST_F(WizardTest, ObserverPageListsEveryCodeOnceSortedWithoutRegardToCase)
     for (const char* name : {"abc1.raw", "ABC2.raw", "DEF0001.raw", "ABD1.raw", "Abb1.raw", "AB.raw"})
         host.WriteSource(name, "");
     Hide(host.WriteSource(".XYZ1.raw", ""));
-    RunWizard([&](ImportWizard& wizard) {
-        ChooseFormat(wizard, SourceFormat::KSOLO);
-        EnterFolder(wizard, host.SourceFolder());
-        wxListBox* list = ObserverList(wizard);
-        ASSERT_NE(list, nullptr);
-        // The hidden file counts for the folder check but names no observer;
-        // abc is listed in the case the listing gives first.
-        const std::vector<std::string> all{"AB.", "Abb", "abc", "ABD", "DEF"};
-        EXPECT_EQ(Items(list), all);
-        EXPECT_EQ(SelectedItems(list), all);
+    RunWizard(
+        [&](ImportWizard& wizard) {
+            ChooseFormat(wizard, SourceFormat::KSOLO);
+            EnterFolder(wizard, host.SourceFolder());
+            wxListBox* list = ObserverList(wizard);
+            ASSERT_NE(list, nullptr);
+            // The hidden file counts for the folder check but names no observer;
+            // abc is listed in the case the listing gives first.
+            const std::vector<std::string> all{"AB.", "Abb", "abc", "ABD", "DEF"};
+            EXPECT_EQ(Items(list), all);
+            EXPECT_EQ(SelectedItems(list), all);
 
-        list->Deselect(1);
-        list->Deselect(4);
-        Next(wizard);
-        ASSERT_EQ(Page(wizard), 4);
-        EXPECT_EQ(Strings(wizard.options.observers), (std::vector<std::string>{"AB.", "abc", "ABD"}));
+            list->Deselect(1);
+            list->Deselect(4);
+            Next(wizard);
+            ASSERT_EQ(Page(wizard), 4);
+            EXPECT_EQ(Strings(wizard.options.observers), (std::vector<std::string>{"AB.", "abc", "ABD"}));
 
-        // Back from the import page keeps the selection and the options.
-        Back(wizard);
-        ASSERT_EQ(Page(wizard), 3);
-        EXPECT_EQ(SelectedItems(list), (std::vector<std::string>{"AB.", "abc", "ABD"}));
-        EXPECT_EQ(wizard.options.observers.size(), 3u);
+            // Back from the import page keeps the selection and the options.
+            Back(wizard);
+            ASSERT_EQ(Page(wizard), 3);
+            EXPECT_EQ(SelectedItems(list), (std::vector<std::string>{"AB.", "abc", "ABD"}));
+            EXPECT_EQ(wizard.options.observers.size(), 3u);
 
-        // Everything deselected: refused, options untouched.
-        for (unsigned int i = 0; i < list->GetCount(); ++i)
-            list->Deselect(i);
-        wxTEST_DIALOG(Next(wizard),
-                      ExpectMessage(noObserverText, "Select observer", wxICON_EXCLAMATION));
-        EXPECT_EQ(Page(wizard), 3);
-        EXPECT_EQ(wizard.options.observers.size(), 3u);
+            // Everything deselected: refused, options untouched.
+            for (unsigned int i = 0; i < list->GetCount(); ++i)
+                list->Deselect(i);
+            wxTEST_DIALOG(Next(wizard), ExpectMessage(noObserverText, "Select observer", wxICON_EXCLAMATION));
+            EXPECT_EQ(Page(wizard), 3);
+            EXPECT_EQ(wizard.options.observers.size(), 3u);
 
-        // Coming from the folder page discovers again and selects all.
-        Back(wizard);
-        Next(wizard);
-        ASSERT_EQ(Page(wizard), 3);
-        EXPECT_EQ(SelectedItems(list), all);
-        WizardDriver::Press(wizard, wxID_CANCEL);
-    }, wxID_CANCEL);
+            // Coming from the folder page discovers again and selects all.
+            Back(wizard);
+            Next(wizard);
+            ASSERT_EQ(Page(wizard), 3);
+            EXPECT_EQ(SelectedItems(list), all);
+            WizardDriver::Press(wizard, wxID_CANCEL);
+        },
+        wxID_CANCEL);
 }
 
 TEST_F(WizardTest, ObserverPageReadsTheValtEszTableAndRefusesAnEmptyList)
@@ -385,54 +389,56 @@ TEST_F(WizardTest, ObserverPageReadsTheValtEszTableAndRefusesAnEmptyList)
                      V::ObservationTable(V::Observation("51234.5", ' ', "9.5", "0214-03", "XYZ")
                                          + V::Observation("51235.5", ' ', "9.6", "0214-03", "abc")
                                          + V::Observation("51236.5", ' ', "9.7", "0214-03", "ABC")
-                                         + V::Observation("51237.5", ' ', "9.8", "0214-03", "XYZ")
-                                         + "UVW"));
-    RunWizard([&](ImportWizard& wizard) {
-        ChooseFormat(wizard, SourceFormat::VALT_ESZ);
-        EnterFolder(wizard, host.SourceFolder());
-        EXPECT_EQ(Items(ObserverList(wizard)), (std::vector<std::string>{"abc", "XYZ"}));
-        EXPECT_EQ(SelectedItems(ObserverList(wizard)), (std::vector<std::string>{"abc", "XYZ"}));
+                                         + V::Observation("51237.5", ' ', "9.8", "0214-03", "XYZ") + "UVW"));
+    RunWizard(
+        [&](ImportWizard& wizard) {
+            ChooseFormat(wizard, SourceFormat::VALT_ESZ);
+            EnterFolder(wizard, host.SourceFolder());
+            EXPECT_EQ(Items(ObserverList(wizard)), (std::vector<std::string>{"abc", "XYZ"}));
+            EXPECT_EQ(SelectedItems(ObserverList(wizard)), (std::vector<std::string>{"abc", "XYZ"}));
 
-        Back(wizard);
-        EnterFolder(wizard, shortTable.path());
-        EXPECT_EQ(ObserverList(wizard)->GetCount(), 0u);
-        wxTEST_DIALOG(Next(wizard),
-                      ExpectMessage(noObserverText, "Select observer", wxICON_EXCLAMATION));
-        EXPECT_EQ(Page(wizard), 3);
-        WizardDriver::Press(wizard, wxID_CANCEL);
-    }, wxID_CANCEL);
+            Back(wizard);
+            EnterFolder(wizard, shortTable.path());
+            EXPECT_EQ(ObserverList(wizard)->GetCount(), 0u);
+            wxTEST_DIALOG(Next(wizard), ExpectMessage(noObserverText, "Select observer", wxICON_EXCLAMATION));
+            EXPECT_EQ(Page(wizard), 3);
+            WizardDriver::Press(wizard, wxID_CANCEL);
+        },
+        wxID_CANCEL);
 }
 
 TEST_F(WizardTest, ImportPageSummarisesTheOptionsAndRelabelsTheForwardButton)
 {
     host.WriteSource("ABC0001.raw", "");
     host.WriteSource("DEF0001.raw", "");
-    RunWizard([&](ImportWizard& wizard) {
-        ChooseFormat(wizard, SourceFormat::KSOLO);
-        EnterFolder(wizard, host.SourceFolder());
-        wxListBox* list = ObserverList(wizard);
-        Next(wizard);
-        ASSERT_EQ(Page(wizard), 4);
-        const std::vector<wxStaticText*> texts = MessageTexts(wizard.GetCurrentPage());
-        ASSERT_EQ(texts.size(), 2u);
-        const wxString expected = "Observertions will be imported with the following options:\n\n"
-                                  "Format: KSOLO 4.2\nFolder: " + host.SourceFolder()
-                                  + "\nObservers: ";
-        EXPECT_EQ(texts[0]->GetLabelText(), expected + "ABC,DEF");
-        EXPECT_EQ(texts[1]->GetLabelText(), "Press 'Import' button to start importing\nobservations.");
-        wxWindow* forward = wizard.FindWindow(wxID_FORWARD);
-        EXPECT_EQ(forward->GetLabel(), "&Import");
+    RunWizard(
+        [&](ImportWizard& wizard) {
+            ChooseFormat(wizard, SourceFormat::KSOLO);
+            EnterFolder(wizard, host.SourceFolder());
+            wxListBox* list = ObserverList(wizard);
+            Next(wizard);
+            ASSERT_EQ(Page(wizard), 4);
+            const std::vector<wxStaticText*> texts = MessageTexts(wizard.GetCurrentPage());
+            ASSERT_EQ(texts.size(), 2u);
+            const wxString expected = "Observertions will be imported with the following options:\n\n"
+                                      "Format: KSOLO 4.2\nFolder: "
+                                      + host.SourceFolder() + "\nObservers: ";
+            EXPECT_EQ(texts[0]->GetLabelText(), expected + "ABC,DEF");
+            EXPECT_EQ(texts[1]->GetLabelText(), "Press 'Import' button to start importing\nobservations.");
+            wxWindow* forward = wizard.FindWindow(wxID_FORWARD);
+            EXPECT_EQ(forward->GetLabel(), "&Import");
 
-        Back(wizard);
-        EXPECT_EQ(forward->GetLabel(), "&Next >");
-        list->Deselect(0);
-        Next(wizard);
-        EXPECT_EQ(texts[0]->GetLabelText(), expected + "DEF");
-        EXPECT_EQ(forward->GetLabel(), "&Import");
+            Back(wizard);
+            EXPECT_EQ(forward->GetLabel(), "&Next >");
+            list->Deselect(0);
+            Next(wizard);
+            EXPECT_EQ(texts[0]->GetLabelText(), expected + "DEF");
+            EXPECT_EQ(forward->GetLabel(), "&Import");
 
-        // Cancelling here imports nothing.
-        WizardDriver::Press(wizard, wxID_CANCEL);
-    }, wxID_CANCEL);
+            // Cancelling here imports nothing.
+            WizardDriver::Press(wizard, wxID_CANCEL);
+        },
+        wxID_CANCEL);
     EXPECT_EQ(host.ReadData("DEF.obs"), "");
     EXPECT_EQ(hostConfig->Read("Users", ""), "");
 }
@@ -442,22 +448,22 @@ TEST_F(WizardTest, ImportsPcobsDataThroughTheWizard)
     using D = SourceData;
     hostConfig->Write("Users", "XYZ");
     hostConfig->Write("User/ABC/LastUsedScope", "20cm SCT");
-    host.WriteSource("ABCCumulative.txt",
-                     "header one\r\nheader two\r\n"
-                     + D::PcobsLine("R CYG", "2451234.5", "10,2", "ABC")
-                     + D::PcobsLine("CHI CYG", "2451235.25", "5.1", "ABC")
-                     + D::PcobsLine("SS CYG", "2451236.5", "12.0", "DEF"));
-    RunWizard([&](ImportWizard& wizard) {
-        ChooseFormat(wizard, SourceFormat::PCObs);
-        EnterFolder(wizard, host.SourceFolder());
-        Next(wizard);
-        ASSERT_EQ(Page(wizard), 4);
-        wxStaticText* status = MessageTexts(wizard.GetCurrentPage()).at(1);
-        wxTEST_DIALOG(Next(wizard),
-                      ExpectMessage("Import was successfull. Number of imported observations: 2",
-                                    "Message", wxICON_INFORMATION));
-        EXPECT_EQ(status->GetLabelText(), "Import was finished.");
-    }, wxID_OK);
+    host.WriteSource("ABCCumulative.txt", "header one\r\nheader two\r\n"
+                                              + D::PcobsLine("R CYG", "2451234.5", "10,2", "ABC")
+                                              + D::PcobsLine("CHI CYG", "2451235.25", "5.1", "ABC")
+                                              + D::PcobsLine("SS CYG", "2451236.5", "12.0", "DEF"));
+    RunWizard(
+        [&](ImportWizard& wizard) {
+            ChooseFormat(wizard, SourceFormat::PCObs);
+            EnterFolder(wizard, host.SourceFolder());
+            Next(wizard);
+            ASSERT_EQ(Page(wizard), 4);
+            wxStaticText* status = MessageTexts(wizard.GetCurrentPage()).at(1);
+            wxTEST_DIALOG(Next(wizard), ExpectMessage("Import was successfull. Number of imported observations: 2",
+                                                      "Message", wxICON_INFORMATION));
+            EXPECT_EQ(status->GetLabelText(), "Import was finished.");
+        },
+        wxID_OK);
 
     EXPECT_EQ(host.ReadData("ABC.obs"), obsHeader + ObsRecord(1, "R CYG", 2451234.5, "10.2", "V", "20cm SCT")
                                             + ObsRecord(2, "CHI CYG", 2451235.25, "5.1", "V", "20cm SCT"));
@@ -473,14 +479,15 @@ TEST_F(WizardTest, ImportsKsoloDataThroughTheWizard)
                                         + D::KsoloLine("U CYG", "2451234.6", "7.4", "abc"));
     host.WriteSource("abc0002.raw", D::KsoloLine("CHI CYG", "2451235.5", "5.1", "ABC"));
     host.WriteSource("DEF0001.raw", D::KsoloLine("SS CYG", "2451236.5", "12", "DEF"));
-    RunWizard([&](ImportWizard& wizard) {
-        ChooseFormat(wizard, SourceFormat::KSOLO);
-        EnterFolder(wizard, host.SourceFolder());
-        Next(wizard);
-        wxTEST_DIALOG(Next(wizard),
-                      ExpectMessage("Import was successfull. Number of imported observations: 3",
-                                    "Message", wxICON_INFORMATION));
-    }, wxID_OK);
+    RunWizard(
+        [&](ImportWizard& wizard) {
+            ChooseFormat(wizard, SourceFormat::KSOLO);
+            EnterFolder(wizard, host.SourceFolder());
+            Next(wizard);
+            wxTEST_DIALOG(Next(wizard), ExpectMessage("Import was successfull. Number of imported observations: 3",
+                                                      "Message", wxICON_INFORMATION));
+        },
+        wxID_OK);
 
     EXPECT_EQ(host.ReadData("ABC.obs"), obsHeader + ObsRecord(1, "R CYG", 2451234.5, "10.2", "V", "n/e")
                                             + ObsRecord(2, "CHI CYG", 2451235.5, "5.1", "V", "n/e"));
@@ -492,30 +499,30 @@ TEST_F(WizardTest, ImportsValtEszDataThroughTheWizardAndShowsRejectedRecords)
 {
     using D = SourceData;
     host.WriteProgramFile("stars.db", D::CatalogueEntry("R AND") + D::CatalogueEntry("OMI CET"));
-    host.WriteSource("C_cszot.dbf", V::StarTable(V::Star("R", "AND", "0018+38")
-                                                 + V::Star("mira", "cet", "0214-03")
+    host.WriteSource("C_cszot.dbf", V::StarTable(V::Star("R", "AND", "0018+38") + V::Star("mira", "cet", "0214-03")
                                                  + V::Star("S", "AND", "0037+40")));
-    host.WriteSource("c_eszl.dbf",
-                     V::ObservationTable(V::Observation("51234.5678", '<', "11.2", "0018+38", "ABC")
-                                         + V::Observation("51235.5", ' ', "3.4", "0214-03", "ABC")
-                                         + V::Observation("51236.5", ' ', "9.0", "0037+40", "ABC")
-                                         + V::Observation("51237.5", ' ', "9.0", "9999+99", "ABC")));
-    RunWizard([&](ImportWizard& wizard) {
-        ChooseFormat(wizard, SourceFormat::VALT_ESZ);
-        EnterFolder(wizard, host.SourceFolder());
-        Next(wizard);
-        wxTEST_DIALOG(Next(wizard),
-                      ExpectMessage("The variable cannot be found in the validation table\n\n"
-                                    "Original record was::\n\nJD: 51236.5   \nmag =  9.0 \n"
-                                    "Harvard: 0037+40 \ninitials: ABC\n[star: ?]",
-                                    "Import VALT_ESZ data", wxICON_EXCLAMATION),
-                      ExpectMessage("The variable cannot be identified\n\n"
-                                    "Original record was:\n\nJD: 51237.5   \nmag =  9.0 \n"
-                                    "Harvard: 9999+99 \ninitials: ABC\n[star: ?]",
-                                    "Import VALT_ESZ data", wxICON_EXCLAMATION),
-                      ExpectMessage("Import was successfull. Number of imported observations: 2",
-                                    "Message", wxICON_INFORMATION));
-    }, wxID_OK);
+    host.WriteSource("c_eszl.dbf", V::ObservationTable(V::Observation("51234.5678", '<', "11.2", "0018+38", "ABC")
+                                                       + V::Observation("51235.5", ' ', "3.4", "0214-03", "ABC")
+                                                       + V::Observation("51236.5", ' ', "9.0", "0037+40", "ABC")
+                                                       + V::Observation("51237.5", ' ', "9.0", "9999+99", "ABC")));
+    RunWizard(
+        [&](ImportWizard& wizard) {
+            ChooseFormat(wizard, SourceFormat::VALT_ESZ);
+            EnterFolder(wizard, host.SourceFolder());
+            Next(wizard);
+            wxTEST_DIALOG(Next(wizard),
+                          ExpectMessage("The variable cannot be found in the validation table\n\n"
+                                        "Original record was::\n\nJD: 51236.5   \nmag =  9.0 \n"
+                                        "Harvard: 0037+40 \ninitials: ABC\n[star: ?]",
+                                        "Import VALT_ESZ data", wxICON_EXCLAMATION),
+                          ExpectMessage("The variable cannot be identified\n\n"
+                                        "Original record was:\n\nJD: 51237.5   \nmag =  9.0 \n"
+                                        "Harvard: 9999+99 \ninitials: ABC\n[star: ?]",
+                                        "Import VALT_ESZ data", wxICON_EXCLAMATION),
+                          ExpectMessage("Import was successfull. Number of imported observations: 2", "Message",
+                                        wxICON_INFORMATION));
+        },
+        wxID_OK);
 
     EXPECT_EQ(host.ReadData("ABC.obs"), obsHeader + ObsRecord(1, "R AND", 2451234.5678, "<11.2", "mv", "n/e")
                                             + ObsRecord(2, "OMI CET", 2451235.5, "  3.4", "mv", "n/e"));
@@ -525,19 +532,21 @@ TEST_F(WizardTest, ImportsValtEszDataThroughTheWizardAndShowsRejectedRecords)
 TEST_F(WizardTest, FailedRunReportsOnThePageAndStillClosesTheWizard)
 {
     using D = SourceData;
-    const std::string source = host.WriteSource("ABCCumulative.txt", "h\nh\n" + D::PcobsLine("R CYG", "2451234.5", "10.2", "ABC"));
-    RunWizard([&](ImportWizard& wizard) {
-        ChooseFormat(wizard, SourceFormat::PCObs);
-        EnterFolder(wizard, host.SourceFolder());
-        Next(wizard);
-        ASSERT_EQ(Page(wizard), 4);
-        wxStaticText* status = MessageTexts(wizard.GetCurrentPage()).at(1);
-        ASSERT_TRUE(wxRemoveFile(source));
-        wxTEST_DIALOG(Next(wizard),
-                      ExpectMessage("PCOBS  database file '" + source + "' cannot be opened.",
-                                    "Import PCObs data", wxICON_QUESTION));
-        EXPECT_EQ(status->GetLabelText(), "Import is in progress...");
-    }, wxID_OK);
+    const std::string source =
+        host.WriteSource("ABCCumulative.txt", "h\nh\n" + D::PcobsLine("R CYG", "2451234.5", "10.2", "ABC"));
+    RunWizard(
+        [&](ImportWizard& wizard) {
+            ChooseFormat(wizard, SourceFormat::PCObs);
+            EnterFolder(wizard, host.SourceFolder());
+            Next(wizard);
+            ASSERT_EQ(Page(wizard), 4);
+            wxStaticText* status = MessageTexts(wizard.GetCurrentPage()).at(1);
+            ASSERT_TRUE(wxRemoveFile(source));
+            wxTEST_DIALOG(Next(wizard), ExpectMessage("PCOBS  database file '" + source + "' cannot be opened.",
+                                                      "Import PCObs data", wxICON_QUESTION));
+            EXPECT_EQ(status->GetLabelText(), "Import is in progress...");
+        },
+        wxID_OK);
     EXPECT_EQ(host.ReadData("ABC.obs"), "");
     EXPECT_EQ(hostConfig->Read("Users", ""), "");
 }
@@ -551,22 +560,24 @@ TEST_F(WizardTest, HelpButtonShowsTheIndexOfTheHelpFileOnEveryPage)
     const std::string hosts = (host.ProgramFolder() + wxFILE_SEP_PATH + "pelora_en.chm|index.html").utf8_string();
     HostConfig::SetBuiltinText(102, "pelgath_en.chm");
     hostConfig->ReloadTexts();
-    RunWizard([&](ImportWizard& wizard) {
-        WizardDriver::Press(wizard, wxID_HELP);
-        ChooseFormat(wizard, SourceFormat::PCObs);
-        WizardDriver::Press(wizard, wxID_HELP);
-        EnterFolder(wizard, host.SourceFolder());
-        WizardDriver::Press(wizard, wxID_HELP);
-        Next(wizard);
-        ASSERT_EQ(Page(wizard), 4);
-        WizardDriver::Press(wizard, wxID_HELP);
-        // Without a translated name the host's own help file is shown.
-        HostConfig::SetBuiltinText(102, wxString());
-        hostConfig->ReloadTexts();
-        WizardDriver::Press(wizard, wxID_HELP);
-        EXPECT_EQ(Page(wizard), 4);
-        WizardDriver::Press(wizard, wxID_CANCEL);
-    }, wxID_CANCEL);
+    RunWizard(
+        [&](ImportWizard& wizard) {
+            WizardDriver::Press(wizard, wxID_HELP);
+            ChooseFormat(wizard, SourceFormat::PCObs);
+            WizardDriver::Press(wizard, wxID_HELP);
+            EnterFolder(wizard, host.SourceFolder());
+            WizardDriver::Press(wizard, wxID_HELP);
+            Next(wizard);
+            ASSERT_EQ(Page(wizard), 4);
+            WizardDriver::Press(wizard, wxID_HELP);
+            // Without a translated name the host's own help file is shown.
+            HostConfig::SetBuiltinText(102, wxString());
+            hostConfig->ReloadTexts();
+            WizardDriver::Press(wizard, wxID_HELP);
+            EXPECT_EQ(Page(wizard), 4);
+            WizardDriver::Press(wizard, wxID_CANCEL);
+        },
+        wxID_CANCEL);
     EXPECT_EQ(viewer.shown, (std::vector<std::string>{own, own, own, own, hosts}));
 }
 
