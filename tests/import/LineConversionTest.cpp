@@ -317,6 +317,7 @@ protected:
 
 TEST_F(CommaLocaleTest, RunFindsTheCommaAndDatesStayTheSame)
 {
+    options.formatIndex = SourceFormat::PCObs;
     ImportRun run(options, reporter);
     run.Run();
     EXPECT_EQ(run.nativeDecimal, ',');
