@@ -81,6 +81,8 @@ bool ParsePlainDecimal(std::string_view text, char point, char other, double& va
 ImportRun::ImportRun(const ImportOptions& options, ImportReporter& reporter)
     : importOptions(options),
       runReporter(reporter),
+      // Run refuses to start without a format; a run used only for its
+      // per-observer steps still needs a caption for its boxes.
       format(InfoOf(options.formatIndex.value_or(SourceFormat::KSOLO))),
       decimalPoint(StrtodDecimalPoint())
 {
