@@ -175,6 +175,9 @@ bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& 
 
 unsigned char* ImportRun::NewRecord()
 {
+    // The records so far are filled in: they can go to the disk while this
+    // one and the next are made.
+    observationFile.WriteAhead();
     // Numbered before it is added: NextId reads the ids of added records.
     const int id = observationFile.NextId();
     unsigned char* record = observationFile.AppendRecord();

@@ -1,9 +1,7 @@
 #include "store/RecordFile.h"
 
 #include <wx/file.h>
-#include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/intl.h>
 #include <wx/log.h>
 
 #include <algorithm>
@@ -11,18 +9,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifdef __WINDOWS__
-#include <windows.h>
-#else
-#include <cstdio>
-#include <sys/stat.h>
-#endif
-
 namespace
 {
 const unsigned char versionTwoHeader[8] = {'/', 'O', 'B', 'S', ':', 'V', '2', '\0'};
 const int headerSize = sizeof versionTwoHeader;
 const int growthStep = 16;
+// About what one write hands the system, in whole records: the disk can
+// start on a piece while the next is copied.
+const std::size_t writePiece = 1 << 20;
 
 // Reads until the buffer is full or the file ends; -1 on a read error.
 long long ReadAll(wxFile& file, unsigned char* buffer, size_t size)
@@ -40,52 +34,6 @@ long long ReadAll(wxFile& file, unsigned char* buffer, size_t size)
     return static_cast<long long>(done);
 }
 
-bool WriteAll(wxFile& file, const unsigned char* data, size_t size)
-{
-    while (size > 0)
-    {
-        const size_t written = file.Write(data, std::min<size_t>(size, 1u << 30));
-        if (written == 0)
-            return false;
-        data += written;
-        size -= written;
-    }
-    return true;
-}
-
-// A new file gets 0666 less the umask, as a plain create would give it; a
-// replaced file keeps its own mode, since the rename puts a new file in its place.
-void SetModeOfReplacement(const wxString& temporary, const wxString& target)
-{
-#ifndef __WINDOWS__
-    mode_t mode;
-    struct stat existing;
-    if (stat(target.fn_str(), &existing) == 0)
-    {
-        mode = existing.st_mode & 07777;
-    }
-    else
-    {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    // A folder that keeps no modes (a FAT stick) refuses this; the data still counts.
-    chmod(temporary.fn_str(), mode);
-#else
-    (void)temporary;
-    (void)target;
-#endif
-}
-
-bool ReplaceFile(const wxString& temporary, const wxString& target)
-{
-#ifdef __WINDOWS__
-    return MoveFileExW(temporary.wc_str(), target.wc_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    return std::rename(temporary.fn_str(), target.fn_str()) == 0;
-#endif
-}
 } // namespace
 
 RecordFile::RecordFile(int recordSize, int keyLength, bool binaryKey)
@@ -177,35 +125,86 @@ int RecordFile::Save()
 {
     if (filePath.empty() || !isModified)
         return 0;
+    const wxString target = SaveTarget();
+    if (ahead.IsOpen() && ahead.target() == target && aheadVersion == fileVersion)
+        return FinishWriteAhead();
+    DropWriteAhead();
+    return WriteTo(target);
+}
+
+wxString RecordFile::SaveTarget() const
+{
     // The temporary file goes into the target's folder so the rename stays on
     // one volume; a relative name would otherwise land in the system's temp folder.
     wxFileName target(filePath);
     if (!target.IsAbsolute())
         target.MakeAbsolute();
-    return WriteTo(target.GetFullPath());
+    return target.GetFullPath();
 }
 
 int RecordFile::WriteTo(const wxString& target) const
 {
-    wxFile out;
-    const wxString temporary = wxFileName::CreateTempFileName(target, &out);
-    if (temporary.empty())
+    ReplacementFile out;
+    if (!out.Begin(target))
         return -1;
-    SetModeOfReplacement(temporary, target);
+    if (fileVersion == 2 && !out.Write(versionTwoHeader, headerSize))
+        return -1;
+    return WriteRecords(out, 0, recordCount) && out.Commit() ? 0 : -1;
+}
 
+bool RecordFile::WriteRecords(ReplacementFile& out, int from, int to) const
+{
+    const int piece = RecordsPerPiece();
+    for (int start = from; start < to;)
+    {
+        const int count = std::min(piece, to - start);
+        if (!out.Write(records + static_cast<size_t>(start) * bytesPerRecord,
+                       static_cast<size_t>(count) * bytesPerRecord))
+            return false;
+        start += count;
+    }
+    return true;
+}
+
+int RecordFile::RecordsPerPiece() const
+{
+    return std::max(1, static_cast<int>(writePiece / static_cast<size_t>(bytesPerRecord)));
+}
+
+void RecordFile::WriteAhead()
+{
+    if (aheadRefused || filePath.empty() || !isModified || recordCount - aheadCount < RecordsPerPiece())
+        return;
+    // Save writes the whole table after a failure here, and it is Save that
+    // reports what goes wrong.
+    wxLogNull quiet;
     bool written = true;
-    if (fileVersion == 2)
-        written = WriteAll(out, versionTwoHeader, headerSize);
-    written = written && WriteAll(out, records, static_cast<size_t>(recordCount) * bytesPerRecord);
-    written = written && out.Flush();
-    written = out.Close() && written;
-    if (written && ReplaceFile(temporary, target))
-        return 0;
+    if (!ahead.IsOpen())
+    {
+        aheadCount = 0;
+        aheadVersion = fileVersion;
+        written = ahead.Begin(SaveTarget()) && (aheadVersion != 2 || ahead.Write(versionTwoHeader, headerSize));
+    }
+    if (written && WriteRecords(ahead, aheadCount, recordCount))
+    {
+        aheadCount = recordCount;
+        return;
+    }
+    DropWriteAhead();
+    aheadRefused = true;
+}
 
-    if (written)
-        wxLogSysError(_("can't commit changes to file '%s'"), target);
-    wxRemoveFile(temporary);
-    return -1;
+int RecordFile::FinishWriteAhead()
+{
+    const bool saved = WriteRecords(ahead, aheadCount, recordCount) && ahead.Commit();
+    DropWriteAhead();
+    return saved ? 0 : -1;
+}
+
+void RecordFile::DropWriteAhead()
+{
+    ahead.Abandon();
+    aheadCount = 0;
 }
 
 int RecordFile::Close()
@@ -217,6 +216,8 @@ int RecordFile::Close()
 
 void RecordFile::Discard()
 {
+    DropWriteAhead();
+    aheadRefused = false;
     recordCount = 0;
     recordCapacity = 0;
     isModified = false;

@@ -1,6 +1,8 @@
 #ifndef PELGATH_RECORDFILE_H
 #define PELGATH_RECORDFILE_H
 
+#include "store/ReplacementFile.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
@@ -20,6 +22,12 @@ public:
     // Writes through a temporary file renamed over the old one, so a failure
     // at any step leaves the old file as it was.
     int Save();
+    // Writes the records so far into the file that Save will rename over the
+    // old one, so that the disk is busy while the caller adds more and Save
+    // is left with only the rest: for a caller that never changes a record
+    // once it has added a later one.  Done a piece of some size at a time;
+    // when it fails, nothing is said and Save writes the whole table itself.
+    void WriteAhead();
     // Drops the records without writing anything, for a table that must not
     // reach the disk any more (after a failed load or save).  Like Close, it
     // keeps the memory for the next table: an import fills the one
@@ -77,6 +85,20 @@ private:
     bool KeyEquals(const unsigned char* record, const unsigned char* key) const;
     bool Reserve(std::size_t bytes);
     int WriteTo(const wxString& target) const;
+    // The absolute path of the file, as Save writes it.
+    wxString SaveTarget() const;
+    bool WriteRecords(ReplacementFile& out, int from, int to) const;
+    int RecordsPerPiece() const;
+    int FinishWriteAhead();
+    void DropWriteAhead();
+
+    // The records [0, aheadCount) and the header of version aheadVersion,
+    // written ahead by WriteAhead.
+    ReplacementFile ahead;
+    int aheadCount = 0;
+    int aheadVersion = 0;
+    // WriteAhead failed for this table: Save writes it whole.
+    bool aheadRefused = false;
 };
 
 #endif

@@ -130,6 +130,65 @@ TEST_F(RecordFileTest, AppendAndSaveKeepTheVersionAndTheOldRecords)
     }
 }
 
+// More than one piece of WriteAhead, with records that differ from their
+// neighbours, so a record written twice or left out shows.
+std::string AppendWritingAhead(RecordFile& table, int records)
+{
+    std::string appended;
+    for (int i = 0; i < records; ++i)
+    {
+        table.WriteAhead();
+        std::string record = Record(static_cast<char>('a' + i % 26));
+        std::memcpy(record.data(), &i, sizeof i);
+        EXPECT_EQ(table.Append(record.data()), 0);
+        appended += record;
+    }
+    return appended;
+}
+
+const int recordsOfSeveralPieces = 20000;
+
+TEST_F(RecordFileTest, TableWrittenAheadIsSavedAsAWholeTableIs)
+{
+    struct
+    {
+        const char* what;
+        std::string before;
+    } cases[] = {{"version 2", header + Record('o')}, {"version 1", Record('o')}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        LoadFile("table.obs", c.before);
+        const std::string appended = AppendWritingAhead(table, recordsOfSeveralPieces);
+        EXPECT_EQ(folder.Read("table.obs"), c.before);
+        ASSERT_EQ(table.Save(), 0);
+        EXPECT_EQ(folder.Read("table.obs"), c.before + appended);
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.obs"});
+    }
+}
+
+TEST_F(RecordFileTest, TableWrittenAheadAndDiscardedLeavesTheOldFile)
+{
+    const std::string old = header + Record('o');
+    LoadFile("table.obs", old);
+    AppendWritingAhead(table, recordsOfSeveralPieces);
+    table.Discard();
+    EXPECT_EQ(folder.Read("table.obs"), old);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.obs"});
+}
+
+TEST_F(RecordFileTest, TableWrittenAheadGoesWhereThePathNowLeads)
+{
+    const std::string old = header + Record('o');
+    LoadFile("table.obs", old);
+    const std::string appended = AppendWritingAhead(table, recordsOfSeveralPieces);
+    table.SetPath(folder.File("moved.obs"));
+    ASSERT_EQ(table.Save(), 0);
+    EXPECT_EQ(folder.Read("table.obs"), old);
+    EXPECT_EQ(folder.Read("moved.obs"), old + appended);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"moved.obs", "table.obs"}));
+}
+
 TEST_F(RecordFileTest, NewFileOfVersionTwoBeginsWithTheHeader)
 {
     table.SetPath(folder.File("new.obs"));
@@ -313,6 +372,25 @@ TEST_F(RecordFileTest, FailedWriteLeavesTheOldFile)
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.obs"});
     EXPECT_EQ(table.Save(), 0);
     EXPECT_EQ(folder.Read("table.obs").size(), 8u + 6 * 120);
+}
+
+TEST_F(RecordFileTest, WriteAheadThatFailsLeavesTheWholeTableToSave)
+{
+    const std::string old = header + Record('o');
+    LoadFile("table.obs", old);
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 300;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string appended = AppendWritingAhead(table, recordsOfSeveralPieces);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.obs"});
+    ASSERT_EQ(table.Save(), 0);
+    EXPECT_EQ(folder.Read("table.obs"), old + appended);
 }
 
 TEST_F(RecordFileTest, ReadOnlyFolderRefusesTheSave)

@@ -1,0 +1,44 @@
+#ifndef PELGATH_REPLACEMENTFILE_H
+#define PELGATH_REPLACEMENTFILE_H
+
+#include <wx/file.h>
+#include <wx/string.h>
+
+#include <cstddef>
+
+// The new contents of a file, written to a temporary file in the same folder
+// and renamed over the old file only once every byte is on the disk: a
+// failure at any step leaves the old file as it was.
+class ReplacementFile
+{
+public:
+    ReplacementFile() = default;
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    // Creates the temporary file for `target`, an absolute path; false when
+    // it cannot be made.
+    bool Begin(const wxString& target);
+    bool IsOpen() const { return file.IsOpened(); }
+    const wxString& target() const { return targetPath; }
+
+    // Appends the bytes and has the system start putting them on the disk,
+    // so that the disk works while the caller makes the next ones.
+    bool Write(const void* data, std::size_t size);
+    // Flushes the file to the disk and renames it over the target; on a
+    // failure the temporary file is removed.
+    bool Commit();
+    // Removes the temporary file, leaving the target as it was.
+    void Abandon();
+
+private:
+    void StartWriteback(wxFileOffset offset, std::size_t size);
+
+    wxFile file;
+    wxString temporaryPath;
+    wxString targetPath;
+    wxFileOffset written = 0;
+};
+
+#endif
