@@ -3,6 +3,7 @@
 #include "catalogue/StarCatalogue.h"
 #include "import/ByteText.h"
 #include "import/ImportReporter.h"
+#include "import/MemoryPrefetch.h"
 #include "import/SourceFormat.h"
 #include "import/ValtEszObservation.h"
 #include "import/ValtEszStarTable.h"
@@ -119,13 +120,24 @@ StarIdentification::Outcome* StarIdentification::Slot(std::uint64_t designation)
     if (outcomes.empty())
         return nullptr;
     const std::size_t mask = outcomes.size() - 1;
-    // Fibonacci hashing: the product's top bits depend on every byte of the
-    // designation.  Lower bits would leave out its last bytes, and the
-    // designations that differ only there would crowd into runs of slots.
-    std::size_t index = static_cast<std::size_t>((designation * 0x9E3779B97F4A7C15ull) >> outcomeShift);
+    std::size_t index = FirstSlot(designation);
     while (outcomes[index].state != Outcome::empty && outcomes[index].designation != designation)
         index = (index + 1) & mask;
     return &outcomes[index];
+}
+
+// Fibonacci hashing: the product's top bits depend on every byte of the
+// designation.  Lower bits would leave out its last bytes, and the
+// designations that differ only there would crowd into runs of slots.
+std::size_t StarIdentification::FirstSlot(std::uint64_t designation) const
+{
+    return static_cast<std::size_t>((designation * 0x9E3779B97F4A7C15ull) >> outcomeShift);
+}
+
+void StarIdentification::Prefetch(const ValtEszObservation& observation) const
+{
+    if (!outcomes.empty())
+        PrefetchMemory(&outcomes[FirstSlot(ValtEszStarTable::DesignationKey(observation.harvard().data()))]);
 }
 
 // Without room for a larger table the outcome is simply worked out again

@@ -4,6 +4,7 @@
 #include "catalogue/StarCatalogue.h"
 #include "import/ByteText.h"
 #include "import/ImportRun.h"
+#include "import/MemoryPrefetch.h"
 #include "import/SourceFolder.h"
 #include "import/StarIdentification.h"
 #include "import/TextModeReader.h"
@@ -181,8 +182,18 @@ bool ValtEszReader::ReadObserver(const wxString& observer)
     if (found == groupOfCode.end())
         return true;
     const CodeGroup& group = found->second;
-    for (std::size_t index = group.start; index < group.start + group.size; ++index)
+    const std::size_t end = group.start + group.size;
+    // An observer's records lie scattered over the table, and the star of
+    // each is anywhere in the identification's memory: both are fetched
+    // ahead, the record first, since finding the star's place reads it.
+    constexpr std::size_t starDistance = 8;
+    constexpr std::size_t recordDistance = 2 * starDistance;
+    for (std::size_t index = group.start; index < end; ++index)
     {
+        if (index + recordDistance < end)
+            PrefetchMemory(Observation(recordsByCode[index + recordDistance]).harvard().data());
+        if (index + starDistance < end)
+            identification->Prefetch(Observation(recordsByCode[index + starDistance]));
         const ValtEszObservation source = Observation(recordsByCode[index]);
         char star[StarIdentification::nameSize];
         if (!identification->Identify(source, star))

@@ -1,8 +1,5 @@
 #include "import/ValtEszStarTable.h"
 
-#include "import/ByteText.h"
-
-#include <string_view>
 #include <utility>
 
 namespace
@@ -13,7 +10,12 @@ constexpr std::size_t harvardWidth = 8;
 
 std::uint64_t ValtEszStarTable::DesignationKey(const char* harvard)
 {
-    return BytesKey(UpToNul(std::string_view(harvard, harvardWidth)));
+    // Taken for every observation: eight bytes are read faster in one loop
+    // than searched for a NUL first.
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < harvardWidth && harvard[i] != '\0'; ++i)
+        key |= static_cast<std::uint64_t>(static_cast<unsigned char>(harvard[i])) << (8 * i);
+    return key;
 }
 
 ValtEszStarTable::ValtEszStarTable(std::string data)
