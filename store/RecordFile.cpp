@@ -187,6 +187,7 @@ void RecordFile::WriteAhead()
     }
     if (written && WriteRecords(ahead, aheadCount, recordCount))
     {
+        ahead.StartWriteback();
         aheadCount = recordCount;
         return;
     }

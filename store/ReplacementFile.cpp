@@ -65,13 +65,13 @@ bool ReplacementFile::Begin(const wxString& target)
         return false;
     targetPath = target;
     written = 0;
+    handedToDisk = 0;
     SetModeOfReplacement(temporaryPath, target);
     return true;
 }
 
 bool ReplacementFile::Write(const void* data, std::size_t size)
 {
-    const wxFileOffset start = written;
     const char* bytes = static_cast<const char*>(data);
     while (size > 0)
     {
@@ -82,21 +82,17 @@ bool ReplacementFile::Write(const void* data, std::size_t size)
         size -= part;
         written += static_cast<wxFileOffset>(part);
     }
-    StartWriteback(start, static_cast<std::size_t>(written - start));
     return true;
 }
 
-// Left alone, the system would hold the bytes until the flush in Commit and
-// only then start the disk, with the caller waiting.  A hint: a failure here
-// shows up at the flush.
-void ReplacementFile::StartWriteback(wxFileOffset offset, std::size_t size)
+// Left alone, the system would hold the bytes until the flush in Commit.  A
+// hint only: a failure shows up at the flush.
+void ReplacementFile::StartWriteback()
 {
 #ifdef __linux__
-    sync_file_range(file.fd(), offset, static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
-#else
-    (void)offset;
-    (void)size;
+    sync_file_range(file.fd(), handedToDisk, written - handedToDisk, SYNC_FILE_RANGE_WRITE);
 #endif
+    handedToDisk = written;
 }
 
 bool ReplacementFile::Commit()

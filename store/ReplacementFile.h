@@ -23,9 +23,11 @@ public:
     bool IsOpen() const { return file.IsOpened(); }
     const wxString& target() const { return targetPath; }
 
-    // Appends the bytes and has the system start putting them on the disk,
-    // so that the disk works while the caller makes the next ones.
     bool Write(const void* data, std::size_t size);
+    // Has the system start putting the bytes written since the last call on
+    // the disk, for a caller that goes on to make more: the disk works
+    // meanwhile, and Commit has less to wait for.
+    void StartWriteback();
     // Flushes the file to the disk and renames it over the target; on a
     // failure the temporary file is removed.
     bool Commit();
@@ -33,12 +35,11 @@ public:
     void Abandon();
 
 private:
-    void StartWriteback(wxFileOffset offset, std::size_t size);
-
     wxFile file;
     wxString temporaryPath;
     wxString targetPath;
     wxFileOffset written = 0;
+    wxFileOffset handedToDisk = 0;
 };
 
 #endif
