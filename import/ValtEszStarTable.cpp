@@ -26,21 +26,47 @@ ValtEszStarTable::ValtEszStarTable(std::string data)
 void ValtEszStarTable::Assign(std::string data)
 {
     tableData = std::move(data);
-    firstByDesignation.clear();
     // A record at the end that was cut short still counts when its
     // designation was read whole.
+    const std::size_t records = tableData.size() < harvardOffset + harvardWidth
+                                    ? 0
+                                    : (tableData.size() - harvardOffset - harvardWidth) / ValtEszStarRecord::size + 1;
+    std::size_t slots = 16;
+    slotShift = 60;
+    while (slots * 3 < records * 4)
+    {
+        slots *= 2;
+        --slotShift;
+    }
+    firstByDesignation.assign(slots, FirstRecord());
     for (std::size_t offset = 0; offset + harvardOffset + harvardWidth <= tableData.size();
          offset += ValtEszStarRecord::size)
     {
-        firstByDesignation.emplace(DesignationKey(tableData.data() + offset + harvardOffset), offset);
+        const std::uint64_t designation = DesignationKey(tableData.data() + offset + harvardOffset);
+        FirstRecord& slot = firstByDesignation[SlotOf(designation)];
+        if (slot.offset == noRecord)
+            slot = {designation, offset};
     }
 }
 
 bool ValtEszStarTable::FindByDesignation(const char* harvard, ValtEszStarRecord& record) const
 {
-    const auto found = firstByDesignation.find(DesignationKey(harvard));
-    if (found == firstByDesignation.end())
+    if (firstByDesignation.empty())
         return false;
-    record.bytes = tableData.data() + found->second;
+    const FirstRecord& slot = firstByDesignation[SlotOf(DesignationKey(harvard))];
+    if (slot.offset == noRecord)
+        return false;
+    record.bytes = tableData.data() + slot.offset;
     return true;
+}
+
+// The designation's slot, or the empty slot where it would go.  Fibonacci
+// hashing, as for the outcomes of StarIdentification.
+std::size_t ValtEszStarTable::SlotOf(std::uint64_t designation) const
+{
+    const std::size_t mask = firstByDesignation.size() - 1;
+    std::size_t index = static_cast<std::size_t>((designation * 0x9E3779B97F4A7C15ull) >> slotShift);
+    while (firstByDesignation[index].offset != noRecord && firstByDesignation[index].designation != designation)
+        index = (index + 1) & mask;
+    return index;
 }

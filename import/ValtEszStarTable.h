@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 // One 24-byte record of VALT_ESZ's star table "C_cszot.dbf"; fixed-width,
 // blank-padded texts with no terminator.
@@ -40,9 +40,24 @@ public:
     static std::uint64_t DesignationKey(const char* harvard);
 
 private:
+    // Where a designation's first record starts; noRecord in an empty slot.
+    struct FirstRecord
+    {
+        std::uint64_t designation = 0;
+        std::size_t offset = noRecord;
+    };
+    static constexpr std::size_t noRecord = SIZE_MAX;
+
+    std::size_t SlotOf(std::uint64_t designation) const;
+
     std::string tableData;
-    // DesignationKey -> offset of the first record of that designation.
-    std::unordered_map<std::uint64_t, std::size_t> firstByDesignation;
+    // The first record of each designation, by DesignationKey, in one flat
+    // table (open addressing, a power of two of slots, at most three
+    // quarters full): an observation of a star not met before costs one
+    // look into memory, not a chain of them.
+    std::vector<FirstRecord> firstByDesignation;
+    // 64 less the number of bits of a slot's index.
+    int slotShift = 64;
 };
 
 #endif
