@@ -3,6 +3,7 @@
 #include "app/HostConfig.h"
 #include "catalogue/StarCatalogue.h"
 #include "import/ByteText.h"
+#include "import/HugePages.h"
 #include "import/ImportRun.h"
 #include "import/MemoryPrefetch.h"
 #include "import/SourceFolder.h"
@@ -103,7 +104,11 @@ bool ValtEszReader::LoadObservations()
         // Read in place: the file's length is as much as text mode can give,
         // and only a file that grew since is read on in blocks.
         const long length = reader.Length();
-        observations.resize(length > valtEszDataOffset ? static_cast<std::size_t>(length - valtEszDataOffset) : 0);
+        const std::size_t size = length > valtEszDataOffset ? static_cast<std::size_t>(length - valtEszDataOffset) : 0;
+        // Each observer's pass reads its records scattered over the whole table.
+        observations.reserve(size);
+        AdviseHugePages(observations.data(), size);
+        observations.resize(size);
         std::size_t got = 0;
         if (reader.Seek(valtEszDataOffset))
         {
