@@ -101,8 +101,10 @@ std::string UpperBytes(const std::string& bytes)
 }
 
 // The regular files directly in the folder (a link to a file counts as the
-// file), in Windows listing order.
-std::vector<Entry> ListEntries(const wxString& folder, bool withHidden)
+// file) whose names match the pattern, in Windows listing order.  Names are
+// matched before a file is looked at: a KSOLO folder holds every observer's
+// files, and each observer's pass would otherwise stat them all.
+std::vector<Entry> ListEntries(const wxString& folder, bool withHidden, const wxString& pattern)
 {
     std::vector<Entry> entries;
 #ifdef __WINDOWS__
@@ -115,6 +117,8 @@ std::vector<Entry> ListEntries(const wxString& folder, bool withHidden)
     {
         // Sorted as the Linux build sorts its UTF-8 names, so that FAT,
         // network and NTFS folders all give the same order.
+        if (!MatchesPattern(name, pattern))
+            continue;
         const std::string raw(name.utf8_str());
         entries.push_back({name, UpperBytes(raw), raw});
     }
@@ -131,15 +135,15 @@ std::vector<Entry> ListEntries(const wxString& folder, bool withHidden)
         // Linux has no hidden attribute; a leading dot is its convention.
         if (raw.empty() || (raw[0] == '.' && !withHidden))
             continue;
-        struct stat info;
-        if (stat((prefix + raw).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-            continue;
         // A name must come back to the same bytes when the path is opened;
         // one that does not (not valid in the file-name encoding) would name
         // another file, so it is left out.
         const wxString name(raw.c_str(), wxConvFile);
         const wxScopedCharBuffer back = name.fn_str();
-        if (std::string(back.data(), back.length()) != raw)
+        if (std::string(back.data(), back.length()) != raw || !MatchesPattern(name, pattern))
+            continue;
+        struct stat info;
+        if (stat((prefix + raw).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
             continue;
         entries.push_back({name, UpperBytes(raw), raw});
     }
@@ -166,7 +170,7 @@ wxString SourceFolder::FindFile(const wxString& name) const
     const wxString exact = Join(name);
     if (wxFileExists(exact))
         return exact;
-    for (const Entry& entry : ListEntries(folder, true))
+    for (const Entry& entry : ListEntries(folder, true, "*"))
     {
         if (SameIgnoringCase(entry.name, name))
             return Join(entry.name);
@@ -177,20 +181,12 @@ wxString SourceFolder::FindFile(const wxString& name) const
 wxArrayString SourceFolder::ListFiles(const wxString& pattern, bool withHidden) const
 {
     wxArrayString paths;
-    for (const Entry& entry : ListEntries(folder, withHidden))
-    {
-        if (MatchesPattern(entry.name, pattern))
-            paths.Add(Join(entry.name));
-    }
+    for (const Entry& entry : ListEntries(folder, withHidden, pattern))
+        paths.Add(Join(entry.name));
     return paths;
 }
 
 bool SourceFolder::HasFileMatching(const wxString& pattern) const
 {
-    for (const Entry& entry : ListEntries(folder, true))
-    {
-        if (MatchesPattern(entry.name, pattern))
-            return true;
-    }
-    return false;
+    return !ListEntries(folder, true, pattern).empty();
 }
