@@ -127,9 +127,8 @@ TEST_F(KilledSaveTest, FileIsAlwaysTheOldOrTheNewTable)
         std::fwrite(start.data(), 1, start.size(), file);
         std::fclose(file);
     }
-    // One open and save as the child makes them, to scale the moments of
-    // the kills to this machine.
-    const auto begun = std::chrono::steady_clock::now();
+    // One save as the child makes them, to scale the moments of the kills to
+    // this machine.
     ASSERT_EQ(observationFile.Open(), 0);
     const auto saveBegun = std::chrono::steady_clock::now();
     observationFile.Append(Packed(startRecords).data());
@@ -141,8 +140,7 @@ TEST_F(KilledSaveTest, FileIsAlwaysTheOldOrTheNewTable)
     const unsigned seed = std::random_device()();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    // The child loads the file first, then saves again and again.
-    const auto window = std::chrono::duration_cast<std::chrono::microseconds>(saveTime * 3 + saveBegun - begun);
+    const auto window = std::chrono::duration_cast<std::chrono::microseconds>(saveTime * 3);
     std::uniform_int_distribution<long> moment(0, window.count());
 
     int leftOver = 0;
@@ -159,13 +157,18 @@ TEST_F(KilledSaveTest, FileIsAlwaysTheOldOrTheNewTable)
             SaveForever(report[1]);
         }
         close(report[1]);
+        // The kill falls after the child's first save, somewhere in the next
+        // few: how long the child takes to start and load its file varies far
+        // more with the machine's load than a save does.
+        int saved;
+        ASSERT_EQ(read(report[0], &saved, sizeof saved), static_cast<ssize_t>(sizeof saved));
+        onDisk = saved + 1;
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
 
-        int saved;
         while (read(report[0], &saved, sizeof saved) == sizeof saved)
             onDisk = saved + 1;
         close(report[0]);
