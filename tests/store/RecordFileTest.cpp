@@ -350,6 +350,32 @@ TEST_F(RecordFileTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
 // Windows build has no such means to make a save fail.
 #ifndef __WINDOWS__
 
+// Files of this process can grow to `bytes` at most while this lives; a write
+// past it fails instead of raising its signal.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    struct rlimit saved;
+    void (*previousHandler)(int);
+};
+
 TEST_F(RecordFileTest, FailedWriteLeavesTheOldFile)
 {
     const std::string old = header + Record('o');
@@ -357,15 +383,11 @@ TEST_F(RecordFileTest, FailedWriteLeavesTheOldFile)
     for (int i = 0; i < 5; ++i)
         table.Append(Record('n').data());
 
-    struct rlimit saved;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 300;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int result = table.Save();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    int result;
+    {
+        const FileSizeLimit limit(300);
+        result = table.Save();
+    }
 
     EXPECT_EQ(result, -1);
     EXPECT_EQ(folder.Read("table.obs"), old);
@@ -378,15 +400,11 @@ TEST_F(RecordFileTest, WriteAheadThatFailsLeavesTheWholeTableToSave)
 {
     const std::string old = header + Record('o');
     LoadFile("table.obs", old);
-    struct rlimit saved;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 300;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string appended = AppendWritingAhead(table, recordsOfSeveralPieces);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    std::string appended;
+    {
+        const FileSizeLimit limit(300);
+        appended = AppendWritingAhead(table, recordsOfSeveralPieces);
+    }
 
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.obs"});
     ASSERT_EQ(table.Save(), 0);
