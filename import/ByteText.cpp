@@ -30,14 +30,6 @@ std::string RuntimeUpperCase(std::string bytes)
     return bytes;
 }
 
-std::uint64_t BytesKey(std::string_view bytes)
-{
-    std::uint64_t key = 0;
-    for (std::size_t i = 0; i < bytes.size() && i < 8; ++i)
-        key |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
-    return key;
-}
-
 std::string_view UpToNul(std::string_view text)
 {
     return text.substr(0, text.find('\0'));

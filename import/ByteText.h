@@ -3,6 +3,7 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,10 +14,25 @@
 wxString FromBytes(std::string_view bytes);
 std::string ToBytes(const wxString& text);
 
-// Up to 8 bytes as one number, the first byte lowest: two texts of the same
-// length have equal keys exactly when their bytes are equal.  A lookup by
-// number hashes and compares no text.
-std::uint64_t BytesKey(std::string_view bytes);
+// The bytes up to the first NUL, at most 8, as one number, the first byte
+// lowest: two texts read as C strings, the way the source programs compared
+// them, have equal keys exactly when they are equal.  A lookup by number
+// hashes and compares no text.  Inline: it is taken for every observation.
+inline std::uint64_t BytesKey(std::string_view bytes)
+{
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < bytes.size() && i < 8 && bytes[i] != '\0'; ++i)
+        key |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    return key;
+}
+
+// Where a table of 2^bits slots (bits from 1 to 63) starts looking for a key.
+// Fibonacci hashing: the product's top bits depend on every byte of the key,
+// so keys that differ only in their last bytes do not crowd together.
+inline std::size_t HashSlot(std::uint64_t key, int bits)
+{
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+}
 
 // The text up to its first NUL, as the source programs' C strings end.
 std::string_view UpToNul(std::string_view text);

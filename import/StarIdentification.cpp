@@ -126,12 +126,9 @@ StarIdentification::Outcome* StarIdentification::Slot(std::uint64_t designation)
     return &outcomes[index];
 }
 
-// Fibonacci hashing: the product's top bits depend on every byte of the
-// designation.  Lower bits would leave out its last bytes, and the
-// designations that differ only there would crowd into runs of slots.
 std::size_t StarIdentification::FirstSlot(std::uint64_t designation) const
 {
-    return static_cast<std::size_t>((designation * 0x9E3779B97F4A7C15ull) >> outcomeShift);
+    return HashSlot(designation, outcomeBits);
 }
 
 void StarIdentification::Prefetch(const ValtEszObservation& observation) const
@@ -156,9 +153,9 @@ void StarIdentification::Remember(const Outcome& outcome) const
             return;
         }
         previous.swap(outcomes);
-        outcomeShift = 64;
+        outcomeBits = 0;
         for (std::size_t slots = outcomes.size(); slots > 1; slots /= 2)
-            --outcomeShift;
+            ++outcomeBits;
         for (const Outcome& kept : previous)
         {
             if (kept.state != Outcome::empty)

@@ -73,8 +73,8 @@ private:
     // object is used.
     mutable std::vector<Outcome> outcomes;
     mutable std::size_t outcomeCount = 0;
-    // 64 less the number of bits of a slot's index.
-    mutable int outcomeShift = 64;
+    // The number of bits of a slot's index.
+    mutable int outcomeBits = 0;
 };
 
 #endif

@@ -141,7 +141,7 @@ bool ValtEszReader::LoadObservations()
         RecentGroup recent[64];
         const auto groupOf = [&](std::size_t record) -> CodeGroup& {
             const std::uint32_t key = CodeKey(Observation(record).initials());
-            RecentGroup& slot = recent[(key * 0x9E3779B1u) >> 26];
+            RecentGroup& slot = recent[HashSlot(key, 6)];
             if (slot.group == nullptr || slot.key != key)
                 slot = {key, &groupOfCode[key]};
             return *slot.group;
@@ -216,7 +216,8 @@ bool ValtEszReader::ReadObserver(const wxString& observer)
 
 void ValtEszReader::SetMagnitude(unsigned char* record, const ValtEszObservation& source)
 {
-    // The marker bit above the 5 bytes makes no key 0, the key of an empty slot.
+    // The marker bit above the 5 bytes makes no key 0, the key of an empty
+    // slot.  The text's key ends at a NUL, as strtod reads it below.
     const std::string_view text = source.magnitudeText();
     const std::uint64_t key =
         std::uint64_t{1} << 40 | BytesKey(text) << 8 | static_cast<unsigned char>(source.fainterFlag());
@@ -258,8 +259,7 @@ ValtEszReader::RememberedMagnitude* ValtEszReader::MagnitudeSlot(std::uint64_t k
             return nullptr;
         }
     }
-    // Fibonacci hashing: the product's top bits depend on all five bytes.
-    std::size_t index = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - magnitudeSlotBits));
+    std::size_t index = HashSlot(key, magnitudeSlotBits);
     while (magnitudeFields[index].key != 0 && magnitudeFields[index].key != key)
         index = (index + 1) % magnitudeSlots;
     return &magnitudeFields[index];

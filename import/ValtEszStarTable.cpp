@@ -1,5 +1,8 @@
 #include "import/ValtEszStarTable.h"
 
+#include "import/ByteText.h"
+
+#include <string_view>
 #include <utility>
 
 namespace
@@ -10,12 +13,7 @@ constexpr std::size_t harvardWidth = 8;
 
 std::uint64_t ValtEszStarTable::DesignationKey(const char* harvard)
 {
-    // Taken for every observation: eight bytes are read faster in one loop
-    // than searched for a NUL first.
-    std::uint64_t key = 0;
-    for (std::size_t i = 0; i < harvardWidth && harvard[i] != '\0'; ++i)
-        key |= static_cast<std::uint64_t>(static_cast<unsigned char>(harvard[i])) << (8 * i);
-    return key;
+    return BytesKey(std::string_view(harvard, harvardWidth));
 }
 
 ValtEszStarTable::ValtEszStarTable(std::string data)
@@ -32,11 +30,11 @@ void ValtEszStarTable::Assign(std::string data)
                                     ? 0
                                     : (tableData.size() - harvardOffset - harvardWidth) / ValtEszStarRecord::size + 1;
     std::size_t slots = 16;
-    slotShift = 60;
+    slotBits = 4;
     while (slots * 3 < records * 4)
     {
         slots *= 2;
-        --slotShift;
+        ++slotBits;
     }
     firstByDesignation.assign(slots, FirstRecord());
     for (std::size_t offset = 0; offset + harvardOffset + harvardWidth <= tableData.size();
@@ -60,12 +58,11 @@ bool ValtEszStarTable::FindByDesignation(const char* harvard, ValtEszStarRecord&
     return true;
 }
 
-// The designation's slot, or the empty slot where it would go.  Fibonacci
-// hashing, as for the outcomes of StarIdentification.
+// The designation's slot, or the empty slot where it would go.
 std::size_t ValtEszStarTable::SlotOf(std::uint64_t designation) const
 {
     const std::size_t mask = firstByDesignation.size() - 1;
-    std::size_t index = static_cast<std::size_t>((designation * 0x9E3779B97F4A7C15ull) >> slotShift);
+    std::size_t index = HashSlot(designation, slotBits);
     while (firstByDesignation[index].offset != noRecord && firstByDesignation[index].designation != designation)
         index = (index + 1) & mask;
     return index;

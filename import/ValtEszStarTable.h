@@ -56,8 +56,8 @@ private:
     // quarters full): an observation of a star not met before costs one
     // look into memory, not a chain of them.
     std::vector<FirstRecord> firstByDesignation;
-    // 64 less the number of bits of a slot's index.
-    int slotShift = 64;
+    // The number of bits of a slot's index.
+    int slotBits = 0;
 };
 
 #endif
