@@ -4,12 +4,41 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace
 {
 constexpr std::size_t bufferSize = 64 * 1024;
+
+// Sixteen bytes compared at once, as the compiler's vectors: SSE2 on x86-64,
+// which every 64-bit x86 processor has.
+typedef char Bytes16 __attribute__((vector_size(16)));
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of a word is taken as its lowest");
+
+// The first CR or LF in [from, end), or end.  The lines are a hundred bytes
+// or so, where two calls of memchr a line, one for each byte, cost more in
+// starting than in searching.
+const char* FindLineEnd(const char* from, const char* end)
+{
+    for (; end - from >= 16; from += 16)
+    {
+        Bytes16 bytes;
+        std::memcpy(&bytes, from, sizeof bytes);
+        const Bytes16 found = (bytes == '\r') | (bytes == '\n');
+        std::uint64_t halves[2];
+        std::memcpy(halves, &found, sizeof halves);
+        if (halves[0] != 0)
+            return from + __builtin_ctzll(halves[0]) / 8;
+        if (halves[1] != 0)
+            return from + 8 + __builtin_ctzll(halves[1]) / 8;
+    }
+    while (from != end && *from != '\r' && *from != '\n')
+        ++from;
+    return from;
 }
+} // namespace
 
 LineReader::~LineReader()
 {
@@ -48,24 +77,20 @@ bool LineReader::Fill()
         return false;
     position = 0;
     filled = std::fread(buffer.data(), 1, buffer.size(), file);
-    returns.Reset();
-    lineFeeds.Reset();
     return filled > 0;
 }
 
-std::size_t LineReader::NextLineEnd()
+bool LineReader::ReadLine(std::string_view& line)
 {
-    return std::min(returns.Next(buffer.data(), position, filled), lineFeeds.Next(buffer.data(), position, filled));
-}
-
-bool LineReader::ReadLine(std::string& line)
-{
-    line.clear();
+    joined.clear();
     bool gotBytes = false;
     for (;;)
     {
         if (position == filled && !Fill())
+        {
+            line = joined;
             return gotBytes;
+        }
         if (skipLineFeed)
         {
             skipLineFeed = false;
@@ -75,15 +100,26 @@ bool LineReader::ReadLine(std::string& line)
                 continue;
             }
         }
-        const std::size_t stop = NextLineEnd();
-        line.append(buffer.data() + position, stop - position);
-        position = stop;
-        if (stop != filled)
+        const char* const start = buffer.data() + position;
+        const char* const stop = FindLineEnd(start, buffer.data() + filled);
+        position = static_cast<std::size_t>(stop - buffer.data());
+        if (position == filled)
         {
-            ++position;
-            skipLineFeed = buffer[stop] == '\r';
-            return true;
+            joined.append(start, stop);
+            gotBytes = true;
+            continue;
         }
-        gotBytes = true;
+        ++position;
+        skipLineFeed = *stop == '\r';
+        if (gotBytes)
+        {
+            joined.append(start, stop);
+            line = joined;
+        }
+        else
+        {
+            line = std::string_view(start, static_cast<std::size_t>(stop - start));
+        }
+        return true;
     }
 }

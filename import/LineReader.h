@@ -1,13 +1,12 @@
 #ifndef PELGATH_LINEREADER_H
 #define PELGATH_LINEREADER_H
 
-#include "import/ByteFinder.h"
-
 #include <wx/string.h>
 
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Reads a text file line by line as bytes.  A line ends at CR LF, LF or CR,
@@ -27,14 +26,13 @@ public:
     void Close();
     bool IsOpen() const { return file != nullptr; }
 
-    // The next line without its end; false when no line is left.
-    bool ReadLine(std::string& line);
+    // The next line without its end; false when no line is left.  The bytes
+    // stay valid until the next call: most lines are handed out where they
+    // lie in the reader's buffer, without a copy.
+    bool ReadLine(std::string_view& line);
 
 private:
     bool Fill();
-    // The position of the first CR or LF from `position` on, `filled` when
-    // the buffer holds none.
-    std::size_t NextLineEnd();
 
     std::FILE* file = nullptr;
     std::vector<char> buffer;
@@ -42,8 +40,8 @@ private:
     std::size_t filled = 0;
     // The previous line ended at a CR: an LF right after it belongs to it.
     bool skipLineFeed = false;
-    ByteFinder returns{'\r'};
-    ByteFinder lineFeeds{'\n'};
+    // A line that the buffer's end cuts in two, put together.
+    std::string joined;
 };
 
 #endif

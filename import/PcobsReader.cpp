@@ -6,7 +6,7 @@
 
 #include <wx/intl.h>
 
-#include <string>
+#include <string_view>
 
 namespace
 {
@@ -28,7 +28,7 @@ bool PcobsReader::ReadObserver(const wxString& code)
         run.Fail(wxString::Format(_("PCOBS  database file '%s' cannot be opened."), path));
         return false;
     }
-    std::string header;
+    std::string_view header;
     int skipped = 0;
     while (skipped < headerLines && reader.ReadLine(header))
         ++skipped;

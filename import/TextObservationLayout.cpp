@@ -52,11 +52,22 @@ std::string_view NormaliseMagnitudeText(std::string_view column, char (&room)[co
     const std::string_view text = CutTrailingBlanks(column.substr(0, columnTextRoom - 4));
     char* const m = room;
     std::size_t n = text.size();
-    if (n > 0)
-        std::memcpy(m, text.data(), n);
-    if (char* const comma = static_cast<char*>(std::memchr(m, ',', n)))
-        *comma = '.';
-    if (std::memchr(m, '.', n) != nullptr)
+    // The first comma becomes the point; a value with a point is kept as it
+    // stands.  One pass over a few bytes, where memchr would take two calls.
+    bool commaSeen = false;
+    bool pointSeen = false;
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        char c = text[i];
+        if (c == ',' && !commaSeen)
+        {
+            c = '.';
+            commaSeen = true;
+        }
+        pointSeen = pointSeen || c == '.';
+        m[i] = c;
+    }
+    if (pointSeen)
         return std::string_view(m, n);
 
     RemoveBlanksAt(m, n, n >= 2 && m[n - 2] == ' ' ? 2 : 1);
@@ -110,7 +121,17 @@ std::pair<std::string_view, std::string_view> SplitBandColumn(std::string_view c
 
 bool IsObservationOf(std::string_view line, const TextObservationLayout& layout, std::string_view observer)
 {
-    return !line.empty() && ColumnText(line, layout.observer) == observer;
+    const std::string_view column = ColumnText(line, layout.observer);
+    if (line.empty() || column.size() != observer.size())
+        return false;
+    // Byte by byte: for a code of three bytes, a call of memcmp costs more
+    // than the comparison.
+    for (std::size_t i = 0; i < column.size(); ++i)
+    {
+        if (column[i] != observer[i])
+            return false;
+    }
+    return true;
 }
 
 void PackObservationLine(std::string_view line, const TextObservationLayout& layout, const ImportRun& run,
@@ -134,7 +155,7 @@ void PackObservationLine(std::string_view line, const TextObservationLayout& lay
 bool ImportObservationLines(LineReader& reader, const TextObservationLayout& layout, ImportRun& run)
 {
     const std::string observer = ToBytes(currentObserver);
-    std::string line;
+    std::string_view line;
     while (reader.ReadLine(line))
     {
         if (!IsObservationOf(line, layout, observer))

@@ -16,9 +16,9 @@ std::vector<std::string> ReadAll(const FixtureFolder& folder, const std::string&
     LineReader reader;
     EXPECT_TRUE(reader.Open(wxString(path.c_str(), wxConvFile)));
     std::vector<std::string> lines;
-    std::string line;
+    std::string_view line;
     while (reader.ReadLine(line))
-        lines.push_back(line);
+        lines.emplace_back(line);
     return lines;
 }
 
@@ -47,6 +47,27 @@ TEST(LineReader, EndsLinesAtCrLfLfOrCr)
         EXPECT_EQ(ReadAll(folder, c.bytes), c.lines) << testing::PrintToString(c.bytes);
 }
 
+TEST(LineReader, FindsLineEndsAtEveryPlaceInABlock)
+{
+    // Lines of every length from 1 to 40 bytes, made of the bytes nearest to
+    // CR and LF in value and in their low seven bits, with the three line
+    // ends in turn: each end falls at each place of a sixteen-byte block.
+    const std::string nearMisses("\x0B\x0C\x0E\x09\x8D\x8A\x00\x8C\x2D\x1A\xFF\x0F\x8E", 13);
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    std::string bytes;
+    std::vector<std::string> expected;
+    for (std::size_t length = 1; length <= 40; ++length)
+    {
+        std::string line;
+        for (std::size_t i = 0; i < length; ++i)
+            line += nearMisses[(i + length) % nearMisses.size()];
+        bytes += line + ends[length % 3];
+        expected.push_back(line);
+    }
+    FixtureFolder folder;
+    EXPECT_EQ(ReadAll(folder, bytes), expected);
+}
+
 TEST(LineReader, ReadsLongLinesAndEndsSplitAcrossReads)
 {
     FixtureFolder folder;
@@ -69,7 +90,7 @@ TEST(LineReader, OpensOnlyFiles)
     EXPECT_FALSE(reader.Open(folder.path() + "/missing.txt"));
     EXPECT_FALSE(reader.Open(folder.path() + "/sub"));
     EXPECT_FALSE(reader.IsOpen());
-    std::string line;
+    std::string_view line;
     EXPECT_FALSE(reader.ReadLine(line));
 }
 
