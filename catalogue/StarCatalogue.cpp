@@ -51,14 +51,9 @@ int StarCatalogue::Load()
         return -1;
     }
     SetPath(hostConfig->GetPath("stars.db", Program));
-    if (RecordFile::Load() != 0)
-        return -1;
-    if (!IndexNames())
-    {
-        Discard();
-        return -1;
-    }
-    return 0;
+    // The names are indexed at the first lookup: an import of a format that
+    // looks up no star needs only to know that the file can be read.
+    return RecordFile::Load();
 }
 
 void StarCatalogue::ForgetNames() const

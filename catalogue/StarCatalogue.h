@@ -29,11 +29,11 @@ public:
     void Release();
 
 private:
-    // The number of the first entry of each name, built at Load and brought
-    // up to date by a lookup if the table changed since: open addressing in
-    // a power of two of slots, at most half of them taken, -1 for an empty
-    // one.  The names stay in the entries, so the index takes no memory of
-    // its own per name.
+    // The number of the first entry of each name, built by the first lookup
+    // and brought up to date by a later one if the table changed since: open
+    // addressing in a power of two of slots, at most half of them taken, -1
+    // for an empty one.  The names stay in the entries, so the index takes no
+    // memory of its own per name.
     mutable std::vector<int> firstByName;
     mutable int indexedNames = 0;
     mutable int indexedCount = 0;
