@@ -94,27 +94,26 @@ std::pair<std::string_view, std::string_view> SplitBandColumn(std::string_view c
     std::string_view codes;
     if (!column.empty() && column[0] == ' ')
     {
-        const std::size_t blank = column.find(' ', 1);
-        if (blank != std::string_view::npos)
-        {
-            band = column.substr(1, blank - 1);
-            codes = column.substr(blank + 1);
-        }
-        else
-        {
-            band = column.substr(1);
-        }
+        std::size_t blank = 1;
+        while (blank < column.size() && column[blank] != ' ')
+            ++blank;
+        band = column.substr(1, blank - 1);
+        codes = column.substr(std::min(blank + 1, column.size()));
     }
     else
     {
         codes = column;
     }
 
+    // Every byte is stored and only a byte that is not a blank counted, so
+    // the codes are gathered without a jump per byte; a byte that finds the
+    // room full goes to `spare`.
     std::size_t kept = 0;
+    char spare;
     for (const char c : codes)
     {
-        if (c != ' ' && kept < columnTextRoom)
-            room[kept++] = c;
+        *(kept < columnTextRoom ? room + kept : &spare) = c;
+        kept += c != ' ' && kept < columnTextRoom;
     }
     return {band.empty() ? std::string_view("mv") : band, std::string_view(room, kept)};
 }
