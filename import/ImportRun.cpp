@@ -49,24 +49,26 @@ bool ParsePlainDecimal(std::string_view text, char point, char other, double& va
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const char* at = text.data();
     const char* const end = at + text.size();
-    const auto isDigit = [&] { return at != end && static_cast<unsigned char>(*at - '0') < 10; };
     const bool negative = at != end && *at == '-';
     if (at != end && (*at == '-' || *at == '+'))
         ++at;
+    // One pass over digits and at most one decimal point: the dates are
+    // read for every line, and a loop for each part costs twice the checks.
+    const char* const first = at;
+    const char* pointAt = nullptr;
     std::uint64_t mantissa = 0;
-    const char* const whole = at;
-    for (; isDigit(); ++at)
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
-    std::ptrdiff_t digits = at - whole;
-    std::ptrdiff_t decimals = 0;
-    if (at != end && (*at == point || *at == other))
+    for (; at != end; ++at)
     {
-        const char* const fraction = ++at;
-        for (; isDigit(); ++at)
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*at - '0');
-        decimals = at - fraction;
-        digits += decimals;
+        const unsigned digit = static_cast<unsigned char>(*at) - static_cast<unsigned>('0');
+        if (digit < 10)
+            mantissa = mantissa * 10 + digit;
+        else if (pointAt == nullptr && (*at == point || *at == other))
+            pointAt = at;
+        else
+            break;
     }
+    const std::ptrdiff_t decimals = pointAt != nullptr ? at - pointAt - 1 : 0;
+    const std::ptrdiff_t digits = at - first - (pointAt != nullptr ? 1 : 0);
     const char next = at != end ? *at : '\0';
     if (digits == 0 || digits > 19 || mantissa > (std::uint64_t{1} << 53) || next == 'e' || next == 'E' || next == 'x'
         || next == 'X')
@@ -151,7 +153,9 @@ bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& 
         Fail(wxString::Format(_("Observation file '%s' cannot be read."), path));
         return false;
     }
-    observerScope = ToBytes(hostConfig->Read("User/" + code + "/LastUsedScope", "n/e"));
+    std::memset(newRecord, 0, sizeof newRecord);
+    ObservationRecord::PutPackedText(newRecord, ObservationRecord::packedScope,
+                                     ToBytes(hostConfig->Read("User/" + code + "/LastUsedScope", "n/e")));
     const int countBefore = observationFile.count();
 
     if (!readSource())
@@ -189,9 +193,8 @@ unsigned char* ImportRun::NewRecord()
         Fail(_("Memory allocation error"));
         return nullptr;
     }
-    std::memset(record, 0, ObservationRecord::size);
+    std::memcpy(record, newRecord, sizeof newRecord);
     ObservationRecord::SetPackedId(record, id);
-    ObservationRecord::PutPackedText(record, ObservationRecord::packedScope, observerScope);
     return record;
 }
 

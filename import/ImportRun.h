@@ -3,6 +3,7 @@
 
 #include "import/ImportOptions.h"
 #include "import/SourceFormat.h"
+#include "store/ObservationRecord.h"
 
 #include <functional>
 #include <string>
@@ -60,7 +61,10 @@ private:
     const ImportOptions& importOptions;
     ImportReporter& runReporter;
     const SourceFormatInfo& format;
-    std::string observerScope;
+    // What every new record of the current observer starts as: zeros and
+    // the observer's scope.  Copied whole, it costs a few moves; clearing
+    // and filling each record costs a string instruction and a copy.
+    unsigned char newRecord[ObservationRecord::size] = {};
     // The decimal point strtod takes, NUL for neither "." nor ",".  Run
     // probes it again and sets the separators from it; probed when the run
     // is made too, for a run whose dates are converted without Run.
