@@ -340,7 +340,7 @@ bool Print(SourceFormat format, long observations, long expectedRejections, cons
                 figures.rejected, expectedRejections);
     if (figures.errors > 0 || figures.countMessages != 1)
         std::printf("  RUN FAILED   %ld errors: %s\n", figures.errors, figures.firstError);
-    std::printf("  time         %.2f s, %.0f records per second (processor time %.2f s)\n", figures.importSeconds,
+    std::printf("  time         %.2f s, %.0f records per second (processor time %.3f s)\n", figures.importSeconds,
                 recordsPerSecond, figures.importCpuSeconds);
     std::printf("  floor        %.2f s (read %.1f MiB, write and fsync %.1f MiB)\n", figures.floorSeconds,
                 figures.sourceBytes / mebibyte, figures.outputBytes / mebibyte);
