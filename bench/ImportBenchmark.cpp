@@ -164,7 +164,7 @@ void WriteAndFlush(const fs::path& folder, const std::vector<std::uintmax_t>& si
 // Both the run and the floor start each round with nothing waiting to be
 // written to the disk, so neither pays for what came before it (the data
 // generated, the previous round).
-const int rounds = 3;
+const int rounds = 5;
 
 double Median(std::vector<double> times)
 {
