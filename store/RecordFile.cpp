@@ -39,7 +39,8 @@ long long ReadAll(wxFile& file, unsigned char* buffer, size_t size)
 RecordFile::RecordFile(int recordSize, int keyLength, bool binaryKey)
     : bytesPerRecord(recordSize),
       keyLength(keyLength),
-      binaryKey(binaryKey)
+      binaryKey(binaryKey),
+      recordsPerPiece(std::max(1, static_cast<int>(writePiece / static_cast<size_t>(recordSize))))
 {
 }
 
@@ -154,7 +155,7 @@ int RecordFile::WriteTo(const wxString& target) const
 
 bool RecordFile::WriteRecords(ReplacementFile& out, int from, int to) const
 {
-    const int piece = RecordsPerPiece();
+    const int piece = recordsPerPiece;
     for (int start = from; start < to;)
     {
         const int count = std::min(piece, to - start);
@@ -166,14 +167,9 @@ bool RecordFile::WriteRecords(ReplacementFile& out, int from, int to) const
     return true;
 }
 
-int RecordFile::RecordsPerPiece() const
-{
-    return std::max(1, static_cast<int>(writePiece / static_cast<size_t>(bytesPerRecord)));
-}
-
 void RecordFile::WriteAhead()
 {
-    if (aheadRefused || filePath.empty() || !isModified || recordCount - aheadCount < RecordsPerPiece())
+    if (aheadRefused || filePath.empty() || !isModified || recordCount - aheadCount < recordsPerPiece)
         return;
     // Save writes the whole table after a failure here, and it is Save that
     // reports what goes wrong.

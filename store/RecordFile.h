@@ -69,6 +69,10 @@ private:
     const int bytesPerRecord;
     const int keyLength;
     const bool binaryKey;
+    // The records written at a time, Save's and WriteAhead's, set once: an
+    // import asks WriteAhead for every record, and a division each time
+    // shows in its profile.
+    const int recordsPerPiece;
     wxString filePath;
     int newFileVersion = 1;
     int fileVersion = 1;
@@ -88,7 +92,6 @@ private:
     // The absolute path of the file, as Save writes it.
     wxString SaveTarget() const;
     bool WriteRecords(ReplacementFile& out, int from, int to) const;
-    int RecordsPerPiece() const;
     int FinishWriteAhead();
     void DropWriteAhead();
 
