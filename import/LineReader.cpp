@@ -110,7 +110,15 @@ bool LineReader::ReadLine(std::string_view& line)
             continue;
         }
         ++position;
-        skipLineFeed = *stop == '\r';
+        // The LF of a CR LF is passed over here when the buffer holds it,
+        // and at the next call when the buffer ends between the two.
+        if (*stop == '\r')
+        {
+            if (position == filled)
+                skipLineFeed = true;
+            else if (buffer[position] == '\n')
+                ++position;
+        }
         if (gotBytes)
         {
             joined.append(start, stop);
