@@ -155,10 +155,9 @@ int RecordFile::WriteTo(const wxString& target) const
 
 bool RecordFile::WriteRecords(ReplacementFile& out, int from, int to) const
 {
-    const int piece = recordsPerPiece;
     for (int start = from; start < to;)
     {
-        const int count = std::min(piece, to - start);
+        const int count = std::min(recordsPerPiece, to - start);
         if (!out.Write(records + static_cast<size_t>(start) * bytesPerRecord,
                        static_cast<size_t>(count) * bytesPerRecord))
             return false;
