@@ -9,4 +9,4 @@ scripts/build.sh build-asan -DPELGATH_SANITIZE=ON
 export ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan-third-party.supp:print_suppressions=0"
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 300
