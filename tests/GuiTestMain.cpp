@@ -1,6 +1,8 @@
 // The main of every GUI test program: starts the framework without entering
 // its event loop, sends its log to stderr, and turns every framework
 // assertion -- an unexpected modal dialog among them -- into a test failure.
+#include "AssertionFailure.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -9,7 +11,6 @@
 #include <wx/modalhook.h>
 
 #include <cstdio>
-#include <string>
 
 namespace
 {
@@ -19,13 +20,6 @@ class GuiTestApp : public wxApp
 public:
     bool OnInit() override { return true; }
 };
-
-void FailOnAssertion(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
-{
-    const std::string where(file.utf8_str());
-    ADD_FAILURE_AT(where.c_str(), line) << "wx assertion in " << func.utf8_str() << ": " << cond.utf8_str() << " "
-                                        << msg.utf8_str();
-}
 
 // Answers a modal dialog that no test expected, so that no test ever waits
 // for a click; a test that expects dialogs registers its own hook, which is
