@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "app/HostConfig.h"
 #include "app/MainFrame.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestStore.h"
 #include "wizard/ImportWizard.h"
 
@@ -137,9 +138,7 @@ class StartupTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/startup");
-        wxRemoveFile(folder);
-        ASSERT_TRUE(wxMkdir(folder));
+        folder = MakeTemporaryFolder("startup");
         programFolder = folder + "/program";
         ASSERT_TRUE(wxMkdir(programFolder));
         ASSERT_TRUE(wxMkdir(folder + "/data"));

@@ -1,6 +1,7 @@
 #include "app/HelpViewer.h"
 #include "app/HostConfig.h"
 #include "app/MainFrame.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestStore.h"
 #include "wizard/FolderPage.h"
 #include "wizard/FormatPage.h"
@@ -69,9 +70,7 @@ class WizardFrameTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/wizard");
-        wxRemoveFile(folder);
-        ASSERT_TRUE(wxMkdir(folder));
+        folder = MakeTemporaryFolder("wizard");
         store = std::make_unique<TestStore>(folder);
         config = store->Open();
         config->SetPath("/host", Program);

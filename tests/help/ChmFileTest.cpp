@@ -1,5 +1,6 @@
 #include "app/ChmFile.h"
 #include "app/ChmFSHandler.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +38,7 @@ class TempFolder
 public:
     explicit TempFolder(const wxString& leaf)
     {
-        path = wxFileName::CreateTempFileName("pelgath-help");
-        wxRemoveFile(path);
-        wxFileName::Mkdir(path);
-        path += "/" + leaf;
+        path = MakeTemporaryFolder("pelgath-help") + "/" + leaf;
         wxFileName::Mkdir(path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     }
     ~TempFolder() { wxFileName::Rmdir(wxFileName(path).GetPath(), wxPATH_RMDIR_RECURSIVE); }

@@ -1,9 +1,7 @@
 #include "support/FixtureFolder.h"
 
 #include "support/FileBytes.h"
-
-#include <wx/filefn.h>
-#include <wx/filename.h>
+#include "support/TemporaryFolder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,12 +11,8 @@
 #include <system_error>
 
 FixtureFolder::FixtureFolder()
+    : folder(MakeTemporaryFolder("pelgath"))
 {
-    const wxString base = wxFileName::CreateTempFileName("pelgath");
-    wxRemoveFile(base);
-    if (!wxMkdir(base))
-        throw std::runtime_error("cannot create a temporary folder");
-    folder = base;
 }
 
 FixtureFolder::~FixtureFolder()
@@ -28,7 +22,10 @@ FixtureFolder::~FixtureFolder()
     // have stopped before giving the permission back.
     chmod(Bytes().c_str(), 0755);
 #endif
-    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    // By bytes: a name in no encoding, which some tests make, stops the
+    // framework's listing and would leave the folder behind.
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::u8path(Bytes()), ignored);
 }
 
 std::string FixtureFolder::Bytes() const
