@@ -28,12 +28,9 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 # programs, which hold that program's output open until the server ends:
 # started before ctest, they do not make a test wait for its timeout.  The
 # desktop among them must start on the virtual display, or no window opens.
-# A test program has been seen to hang under Wine from its start, in a run
-# where the same program had passed many times before and did so again after.
-# A test still running after two minutes (ten times the slowest) is stopped
-# and run again, up to three times in all, so a test that hangs in our own
-# code still fails, and fails in minutes.
+# A test still running after two minutes (ten times the slowest) has hung,
+# most likely on a message box that no one answers, and fails.
 xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
     wine winepath -w / </dev/null >/dev/null 2>&1
     exec ctest --test-dir build-windows --output-on-failure -j "$(nproc)" \
-        --timeout 120 --repeat after-timeout:3 "$@"' sh "$@"
+        --timeout 120 "$@"' sh "$@"
