@@ -1,12 +1,11 @@
 #include "app/ChmFile.h"
 #include "app/ChmFSHandler.h"
-#include "support/TemporaryFolder.h"
+#include "support/FixtureFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/ffile.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/regex.h>
 #include <wx/stream.h>
@@ -31,19 +30,6 @@ std::string ReadAll(wxInputStream& stream)
         bytes.append(buffer, stream.LastRead());
     return bytes;
 }
-
-// A folder of the test's own, removed with what it holds.
-class TempFolder
-{
-public:
-    explicit TempFolder(const wxString& leaf)
-    {
-        path = MakeTemporaryFolder("pelgath-help") + "/" + leaf;
-        wxFileName::Mkdir(path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    }
-    ~TempFolder() { wxFileName::Rmdir(wxFileName(path).GetPath(), wxPATH_RMDIR_RECURSIVE); }
-    wxString path;
-};
 
 class ChmFileTest : public testing::TestWithParam<const char*>
 {
@@ -106,8 +92,8 @@ TEST(ChmFile, MissingTopicsAndFilesFailAndLeaveTheBufferAlone)
     EXPECT_EQ(-1, chm.Open(ProgramFile("no-such-help.chm")));
     EXPECT_FALSE(chm.IsOpen());
 
-    TempFolder folder("plain");
-    wxString notHelp = folder.path + "/notes.chm";
+    FixtureFolder folder;
+    wxString notHelp = folder.path() + "/notes.chm";
     wxFFile(notHelp, "w").Write(wxString("This is not a compiled help file.\n"));
     EXPECT_EQ(-1, chm.Open(notHelp));
 
@@ -129,8 +115,9 @@ TEST(ChmFSHandler, OpensTopicsAndRelativeLinksOfTheSameFile)
         wxFileSystem::AddHandler(new ChmFSHandler);
         added = true;
     }
-    TempFolder folder("Pelora program #1");
-    wxString helpFile = folder.path + "/pelgath_en.chm";
+    FixtureFolder folder;
+    folder.MakeFolder("Pelora program #1");
+    wxString helpFile = folder.path() + "/Pelora program #1/pelgath_en.chm";
     ASSERT_TRUE(wxCopyFile(ProgramFile("pelgath_en.chm"), helpFile));
 
     wxString location = ChmFSHandler::MakeLocation(helpFile, "index.html");
