@@ -4,7 +4,10 @@
 // It prints figures and goals; it asserts nothing about speed.
 
 #include "BenchmarkData.h"
+#include "ChildProcess.h"
 #include "CountingReporter.h"
+#include "FloorFiles.h"
+#include "ProcessFigures.h"
 
 #include "app/HostConfig.h"
 #include "catalogue/StarCatalogue.h"
@@ -19,15 +22,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -43,21 +44,31 @@ const double mebibyte = 1024.0 * 1024.0;
 struct Settings
 {
     long observations = 1000000;
-    std::string parentFolder;
+    fs::path parentFolder;
     std::vector<SourceFormat> formats{SourceFormat::KSOLO, SourceFormat::PCObs, SourceFormat::VALT_ESZ};
     bool keep = false;
 };
 
-// What one format's child process measured; sent to the parent as raw bytes.
+// The rounds of one measurement: the median is the figure, the lowest and
+// highest show how far a shared machine let the rounds stray.
+struct Spread
+{
+    double low = 0;
+    double median = 0;
+    double high = 0;
+};
+
+// What one format's child process measured; handed to the parent as raw
+// bytes in a file.
 struct Figures
 {
     long imported = 0;
     long rejected = 0;
     long errors = 0;
     long countMessages = 0;
-    double importSeconds = 0;
-    double importCpuSeconds = 0;
-    double floorSeconds = 0;
+    Spread importSeconds;
+    Spread importCpuSeconds;
+    Spread floorSeconds;
     double sourceBytes = 0;
     double outputBytes = 0;
     double largestObservationFile = 0;
@@ -70,35 +81,6 @@ struct Figures
 double Seconds(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-double ResidentBytes()
-{
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r"))
-    {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
-}
-
-// User and system time of this process so far.
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double PeakResidentBytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024.0;
 }
 
 std::string FolderName(SourceFormat format)
@@ -118,79 +100,51 @@ std::vector<fs::path> FilesIn(const fs::path& folder)
     return files;
 }
 
-// Reads every byte of the files; the total read.
-double ReadAll(const std::vector<fs::path>& files, std::vector<char>& buffer)
-{
-    double total = 0;
-    for (const fs::path& path : files)
-    {
-        const int file = open(path.c_str(), O_RDONLY);
-        if (file < 0)
-            throw std::runtime_error("cannot read " + path.string());
-        ssize_t got;
-        while ((got = read(file, buffer.data(), buffer.size())) > 0)
-            total += static_cast<double>(got);
-        close(file);
-        if (got < 0)
-            throw std::runtime_error("cannot read " + path.string());
-    }
-    return total;
-}
-
-// Writes files of the given sizes into the folder and flushes each to the
-// disk, as saving the observation files does.
-void WriteAndFlush(const fs::path& folder, const std::vector<std::uintmax_t>& sizes, const std::vector<char>& buffer)
-{
-    for (std::size_t index = 0; index < sizes.size(); ++index)
-    {
-        const fs::path path = folder / ("floor" + std::to_string(index) + ".obs");
-        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (file < 0)
-            throw std::runtime_error("cannot create " + path.string());
-        std::uintmax_t left = sizes[index];
-        while (left > 0)
-        {
-            const std::size_t chunk = static_cast<std::size_t>(std::min<std::uintmax_t>(left, buffer.size()));
-            const ssize_t written = write(file, buffer.data(), chunk);
-            if (written <= 0)
-                throw std::runtime_error("cannot write " + path.string());
-            left -= static_cast<std::uintmax_t>(written);
-        }
-        if (fsync(file) != 0 || close(file) != 0)
-            throw std::runtime_error("cannot flush " + path.string());
-    }
-}
-
 // Both the run and the floor start each round with nothing waiting to be
 // written to the disk, so neither pays for what came before it (the data
 // generated, the previous round).
 const int rounds = 5;
 
-double Median(std::vector<double> times)
+Spread SpreadOf(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return Spread{times.front(), times[times.size() / 2], times.back()};
 }
 
 // The floor: the time to read the run's source bytes and write and flush its
-// output bytes.  The median of the rounds, as flushing to the disk varies.
-double MeasureFloor(const std::vector<fs::path>& sources, const std::vector<std::uintmax_t>& outputSizes,
-                    const fs::path& scratch, double& sourceBytes)
+// output bytes, over the rounds, as flushing to the disk varies.
+Spread MeasureFloor(const std::vector<fs::path>& sources, const std::vector<std::uintmax_t>& outputSizes,
+                    const fs::path& root, const fs::path& scratch, double& sourceBytes)
 {
     std::vector<char> buffer(1 << 20, 'x');
     std::vector<double> times;
     for (int round = 0; round < rounds; ++round)
     {
         fs::create_directories(scratch);
-        sync();
+        FloorFiles::Settle(root);
         const auto start = std::chrono::steady_clock::now();
-        sourceBytes = ReadAll(sources, buffer);
-        WriteAndFlush(scratch, outputSizes, buffer);
+        sourceBytes = FloorFiles::ReadAll(sources, buffer);
+        FloorFiles::WriteAndFlush(scratch, outputSizes, buffer);
         times.push_back(Seconds(start));
         fs::remove_all(scratch);
     }
-    return Median(times);
+    return SpreadOf(times);
 }
+
+#ifdef __WINDOWS__
+// The registry, under a name of the format's own.
+std::unique_ptr<HostConfig> OpenStore(const fs::path&, const std::string& name)
+{
+    return std::make_unique<HostConfig>("Pelgath-benchmark-" + name);
+}
+#else
+// Files of the format's own in the data folder.
+std::unique_ptr<HostConfig> OpenStore(const fs::path& root, const std::string& name)
+{
+    return std::make_unique<HostConfig>("Pelora", (root / (name + "-user.conf")).string(),
+                                        (root / (name + "-machine.conf")).string());
+}
+#endif
 
 // One format's run.  The source files are in the page cache from being written, for the
 // run and for the floor alike.
@@ -203,7 +157,8 @@ Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vect
     const fs::path dataFolder = root / (name + "-data");
     fs::create_directories(dataFolder);
 
-    HostConfig config("Pelora", (root / (name + "-user.conf")).string(), (root / (name + "-machine.conf")).string());
+    const std::unique_ptr<HostConfig> store = OpenStore(root, name);
+    HostConfig& config = *store;
     hostConfig = &config;
     config.Write("Directories/DataPath", dataFolder.string());
     config.SetPath(programFolder.string(), Program);
@@ -216,7 +171,7 @@ Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vect
 
     // Each round imports into an empty data folder; the figures of the run
     // are the median round's, the counts those of the last.
-    figures.residentBeforeBytes = ResidentBytes();
+    figures.residentBeforeBytes = ProcessFigures::ResidentBytes();
     std::vector<double> times;
     std::vector<double> cpuTimes;
     for (int round = 0; round < rounds; ++round)
@@ -225,12 +180,12 @@ Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vect
         fs::create_directories(dataFolder);
         CountingReporter reporter;
         ImportRun run(options, reporter);
-        sync();
-        const double cpuBefore = CpuSeconds();
+        FloorFiles::Settle(root);
+        const double cpuBefore = ProcessFigures::CpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         run.Run();
         times.push_back(Seconds(start));
-        cpuTimes.push_back(CpuSeconds() - cpuBefore);
+        cpuTimes.push_back(ProcessFigures::CpuSeconds() - cpuBefore);
 
         figures.imported = run.importedCount;
         figures.rejected = reporter.rejected;
@@ -240,9 +195,9 @@ Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vect
         observationFile.Discard();
         starCatalogue.Release();
     }
-    figures.importSeconds = Median(times);
-    figures.importCpuSeconds = Median(cpuTimes);
-    figures.peakResidentBytes = PeakResidentBytes();
+    figures.importSeconds = SpreadOf(times);
+    figures.importCpuSeconds = SpreadOf(cpuTimes);
+    figures.peakResidentBytes = ProcessFigures::PeakResidentBytes();
 
     std::vector<fs::path> sources = FilesIn(sourceFolder);
     sources.push_back(programFolder / "stars.db");
@@ -260,46 +215,31 @@ Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vect
         figures.largestObservationFile =
             std::max(figures.largestObservationFile, static_cast<double>(outputSizes.back()));
     }
-    figures.floorSeconds = MeasureFloor(sources, outputSizes, root / (name + "-floor"), figures.sourceBytes);
+    figures.floorSeconds = MeasureFloor(sources, outputSizes, root, root / (name + "-floor"), figures.sourceBytes);
     fs::remove_all(dataFolder);
+    config.DeleteAll();
     return figures;
 }
 
-// Measures one format in a fresh process (this program started again with
-// --measure), so that its peak memory is its own and no memory of the data
-// generation is there for the run to reuse.
-bool RunChild(SourceFormat format, const fs::path& root, Figures& figures)
+fs::path FiguresFile(const fs::path& root, const std::string& name)
 {
-    int channel[2];
-    if (pipe(channel) != 0)
-        return false;
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t child = fork();
-    if (child < 0)
-        return false;
-    if (child == 0)
-    {
-        close(channel[0]);
-        const std::string result = std::to_string(channel[1]);
-        execl("/proc/self/exe", "import_benchmark", "--measure", FolderName(format).c_str(), root.c_str(),
-              result.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(channel[1]);
-    std::size_t got = 0;
-    char* bytes = reinterpret_cast<char*>(&figures);
-    ssize_t part;
-    while (got < sizeof figures && (part = read(channel[0], bytes + got, sizeof figures - got)) > 0)
-        got += static_cast<std::size_t>(part);
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return got == sizeof figures && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return root / (name + ".figures");
 }
 
-// The child's side: --measure <format folder name> <root> <result fd>.
-int Measure(const std::string& formatName, const fs::path& root, int result)
+// Measures one format in a fresh process (this program started again with
+// --measure in the data folder), so that its peak memory is its own and no
+// memory of the data generation is there for the run to reuse.
+bool RunChild(SourceFormat format, const fs::path& root, Figures& figures)
+{
+    const std::string name = FolderName(format);
+    if (ChildProcess::Measure(name, root) != 0)
+        return false;
+    std::ifstream result(FiguresFile(root, name), std::ios::binary);
+    return static_cast<bool>(result.read(reinterpret_cast<char*>(&figures), sizeof figures));
+}
+
+// The child's side: --measure <format folder name>, in the data folder.
+int Measure(const std::string& formatName)
 {
     std::optional<SourceFormat> format;
     for (const SourceFormat candidate : {SourceFormat::KSOLO, SourceFormat::PCObs, SourceFormat::VALT_ESZ})
@@ -311,8 +251,10 @@ int Measure(const std::string& formatName, const fs::path& root, int result)
         return 2;
     try
     {
+        const fs::path root = fs::current_path();
         const Figures figures = MeasureFormat(*format, root, BenchmarkData::ObserverCodes(observerCount));
-        return write(result, &figures, sizeof figures) == sizeof figures ? 0 : 1;
+        std::ofstream result(FiguresFile(root, formatName), std::ios::binary);
+        return result.write(reinterpret_cast<const char*>(&figures), sizeof figures) && result.flush() ? 0 : 1;
     }
     catch (const std::exception& error)
     {
@@ -330,8 +272,9 @@ const char* Verdict(bool met)
 // cleared when a figure misses its goal.
 bool Print(SourceFormat format, long observations, long expectedRejections, const Figures& figures, bool& withinGoals)
 {
-    const double recordsPerSecond = static_cast<double>(observations) / figures.importSeconds;
-    const double ratio = figures.importSeconds / figures.floorSeconds;
+    const double recordsPerSecond = static_cast<double>(observations) / figures.importSeconds.median;
+    const double cpuPerRecord = figures.importCpuSeconds.median / static_cast<double>(observations);
+    const double ratio = figures.importSeconds.median / figures.floorSeconds.median;
     const double importPeak = figures.peakResidentBytes - figures.residentBeforeBytes;
     const double memoryGoal = memoryGoalFactor * figures.largestObservationFile + figures.sourceTableBytes;
 
@@ -340,10 +283,13 @@ bool Print(SourceFormat format, long observations, long expectedRejections, cons
                 figures.rejected, expectedRejections);
     if (figures.errors > 0 || figures.countMessages != 1)
         std::printf("  RUN FAILED   %ld errors: %s\n", figures.errors, figures.firstError);
-    std::printf("  time         %.2f s, %.0f records per second (processor time %.3f s)\n", figures.importSeconds,
-                recordsPerSecond, figures.importCpuSeconds);
-    std::printf("  floor        %.2f s (read %.1f MiB, write and fsync %.1f MiB)\n", figures.floorSeconds,
-                figures.sourceBytes / mebibyte, figures.outputBytes / mebibyte);
+    std::printf("  time         %.2f s, %.0f records per second (rounds %.2f to %.2f s)\n",
+                figures.importSeconds.median, recordsPerSecond, figures.importSeconds.low, figures.importSeconds.high);
+    std::printf("  processor    %.3f s, %.3f us per record (rounds %.3f to %.3f s)\n", figures.importCpuSeconds.median,
+                cpuPerRecord * 1e6, figures.importCpuSeconds.low, figures.importCpuSeconds.high);
+    std::printf("  floor        %.2f s (read %.1f MiB, write and flush %.1f MiB; rounds %.2f to %.2f s)\n",
+                figures.floorSeconds.median, figures.sourceBytes / mebibyte, figures.outputBytes / mebibyte,
+                figures.floorSeconds.low, figures.floorSeconds.high);
     std::printf("  ratio        %.2f (goal <= %.0f): %s\n", ratio, ratioGoal, Verdict(ratio <= ratioGoal));
     std::printf("  peak memory  %.1f MiB for the run, %.1f MiB for the process "
                 "(goal < %.1f MiB = %.0f x %.1f MiB largest .obs + %.1f MiB source tables): %s\n",
@@ -364,7 +310,8 @@ void Usage(const char* program, std::FILE* out)
     std::fprintf(out,
                  "usage: %s [--observations N] [--folder DIR] [--format ksolo|pcobs|valt_esz] [--keep]\n"
                  "  --observations  observations per format (default 1000000)\n"
-                 "  --folder        where the temporary data folder goes (default $TMPDIR or /tmp)\n"
+                 "  --folder        where the temporary data folder goes (default the system's\n"
+                 "                  temporary folder: $TMPDIR or /tmp on Linux, %%TEMP%% on Windows)\n"
                  "  --format        measure only this format (may be given more than once)\n"
                  "  --keep          keep the generated data\n",
                  program);
@@ -372,8 +319,7 @@ void Usage(const char* program, std::FILE* out)
 
 bool ParseArguments(int argc, char** argv, Settings& settings)
 {
-    const char* temporary = std::getenv("TMPDIR");
-    settings.parentFolder = temporary != nullptr && *temporary != '\0' ? temporary : "/tmp";
+    settings.parentFolder = fs::temp_directory_path();
     bool formatsGiven = false;
     for (int i = 1; i < argc; ++i)
     {
@@ -410,20 +356,28 @@ bool ParseArguments(int argc, char** argv, Settings& settings)
     return true;
 }
 
+// A new folder of the run's own in the parent folder.
+fs::path MakeDataFolder(const fs::path& parent)
+{
+    std::random_device seed;
+    std::mt19937 pick(seed());
+    for (int tries = 0; tries < 100; ++tries)
+    {
+        const fs::path folder = parent / ("pelgath-benchmark-" + std::to_string(pick() % 1000000));
+        if (fs::create_directory(folder))
+            return folder;
+    }
+    throw std::runtime_error("cannot create a folder in " + parent.string());
+}
+
 int Benchmark(const Settings& settings)
 {
-    std::string pattern = settings.parentFolder + "/pelgath-benchmark-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr)
-    {
-        std::fprintf(stderr, "cannot create a folder in %s\n", settings.parentFolder.c_str());
-        return 2;
-    }
-    const fs::path root = pattern;
+    const fs::path root = MakeDataFolder(settings.parentFolder);
 
     std::printf("Import benchmark: %ld observations over %d observers per format, a %d-name catalogue, "
                 "a %d-record star table\n",
                 settings.observations, observerCount, catalogueNames, starTableRecords);
-    std::printf("Data folder: %s\n", root.c_str());
+    std::printf("Data folder: %s\n", root.string().c_str());
 
     BenchmarkData data(settings.observations, observerCount, catalogueNames, starTableRecords);
     const auto start = std::chrono::steady_clock::now();
@@ -461,7 +415,7 @@ int Benchmark(const Settings& settings)
                     withinGoals ? "Every format is within its goals." : "Some figures are NOT within their goals.");
 
     if (settings.keep)
-        std::printf("Data kept in %s\n", root.c_str());
+        std::printf("Data kept in %s\n", root.string().c_str());
     else
         fs::remove_all(root);
     // Missed goals are figures to read, not a failure; a run that failed is.
@@ -471,26 +425,26 @@ int Benchmark(const Settings& settings)
 
 int main(int argc, char** argv)
 {
-    if (argc == 5 && std::strcmp(argv[1], "--measure") == 0)
+    if (argc == 3 && std::strcmp(argv[1], "--measure") == 0)
     {
-        const int status = Measure(argv[2], argv[3], std::atoi(argv[4]));
+        const int status = Measure(argv[2]);
         // No exit handlers: the global tables were emptied by the measurement.
         std::fflush(stderr);
-        _exit(status);
+        std::_Exit(status);
     }
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0)
     {
         Usage(argv[0], stdout);
         return 0;
     }
-    Settings settings;
-    if (!ParseArguments(argc, argv, settings))
-    {
-        Usage(argv[0], stderr);
-        return 2;
-    }
     try
     {
+        Settings settings;
+        if (!ParseArguments(argc, argv, settings))
+        {
+            Usage(argv[0], stderr);
+            return 2;
+        }
         return Benchmark(settings);
     }
     catch (const std::exception& error)

@@ -1,0 +1,17 @@
+#ifndef PELGATH_PROCESSFIGURES_H
+#define PELGATH_PROCESSFIGURES_H
+
+// What the system counts for this process: the processor time it used and
+// the memory it holds.  Memory is the resident set (on Windows the working
+// set), the part of the process in physical memory, on both systems.
+class ProcessFigures
+{
+public:
+    // User and system (kernel) time so far.
+    static double CpuSeconds();
+    static double ResidentBytes();
+    // The largest resident set the process has had so far.
+    static double PeakResidentBytes();
+};
+
+#endif
