@@ -4,12 +4,18 @@
 #include <wx/app.h>
 
 // Everything happens inside OnInit: the wizard's modal loop is the program's
-// only message loop, and OnInit always reports failure so that the framework
-// ends the process when the wizard has closed.
+// only message loop.  OnRun enters no loop of its own; it hands the framework
+// the exit status, 0 when the wizard has closed (finished or cancelled) and
+// 1 when a start-up check refused to run it.  (A start-up hook that returns
+// false would end every run with the framework's status 255.)
 class ImportApp : public wxApp
 {
 public:
     bool OnInit() override;
+    int OnRun() override;
+
+private:
+    int exitStatus = 0;
 };
 
 #endif

@@ -5,9 +5,12 @@
 #include "wizard/ImportPage.h"
 #include "wizard/ImportWizard.h"
 #include "wizard/ObserverPage.h"
-#include "wizard/WizardBitmap.xpm"
+
+#include "res/WizardBitmap.xpm"
+#include "res/WizardBitmap2x.xpm"
 
 #include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 #include <wx/sizer.h>
 
 MainFrame::MainFrame()
@@ -17,10 +20,13 @@ MainFrame::MainFrame()
 
 void MainFrame::RunImportWizard()
 {
-    const wxBitmap wizardBitmap(wizardBitmap_xpm);
+    // The picture drawn again at twice the size, for screens at 200%: scaled
+    // up pixel by pixel it would look coarse beside the text.
+    const wxBitmapBundle wizardBitmap =
+        wxBitmapBundle::FromBitmaps(wxBitmap(wizardBitmap_xpm), wxBitmap(wizardBitmap2x_xpm));
     ImportWizard* wizard = new ImportWizard(this, wxID_ANY, "Pelgath", wizardBitmap);
     // The framework enlarges this where its own minimum or the picture needs more.
-    wizard->SetPageSize(wxSize(240, 188));
+    wizard->SetPageSize(wizard->FromDIP(wxSize(240, 188)));
 
     FormatPage* formatPage = new FormatPage(wizard);
     FolderPage* folderPage = new FolderPage(wizard);

@@ -29,7 +29,7 @@ Startup::Startup(HostConfig& config)
 {
 }
 
-void Startup::Run(const wxString& programFolder)
+bool Startup::Run(const wxString& programFolder)
 {
     config.SetPath(programFolder, Program);
     PutSystemLocaleInForce();
@@ -40,9 +40,10 @@ void Startup::Run(const wxString& programFolder)
 
     MainFrame* frame = new MainFrame();
     if (!CheckHost(frame))
-        return;
+        return false;
     frame->RunImportWizard();
     frame->Close();
+    return true;
 }
 
 wxString Startup::ExecutableFolder()

@@ -19,8 +19,8 @@ public:
     explicit Startup(HostConfig& config);
 
     // Everything after opening the store, up to the closed wizard.  A failed
-    // check is reported to the user and ends it without a wizard.
-    void Run(const wxString& programFolder);
+    // check is reported to the user and ends it without a wizard: false.
+    bool Run(const wxString& programFolder);
 
     // The folder of the running executable's real path, without a trailing
     // separator, however the program was started.

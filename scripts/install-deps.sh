@@ -1,14 +1,15 @@
 #!/bin/sh
 # Installs, as root, the Debian packages the build, the program and the tests
-# need, and only those that are missing.  With "windows", also what the
-# Windows build needs: the MinGW-w64 cross compiler, Wine to run its tests,
-# NSIS for its installer, and the tools to unpack Debian's wxWidgets sources.
+# need, and only those that are missing (rsvg-convert and ImageMagick draw the
+# program's pictures).  With "windows", also what the Windows build needs: the
+# MinGW-w64 cross compiler, Wine to run its tests, NSIS for its installer, the
+# tools to unpack Debian's wxWidgets sources, and icotool for the icon file.
 set -e
 packages="cmake make g++ clang libclang-rt-14-dev libwxgtk3.2-dev libgtest-dev
-          libchm-dev gettext fp-utils xvfb xauth locales"
+          libchm-dev gettext fp-utils xvfb xauth locales librsvg2-bin imagemagick"
 if [ "$1" = windows ]; then
     packages="$packages g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64
-              nsis dpkg-dev xz-utils"
+              nsis dpkg-dev xz-utils icoutils"
 fi
 missing=""
 for p in $packages; do

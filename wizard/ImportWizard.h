@@ -5,7 +5,7 @@
 
 #include <wx/wizard.h>
 
-class wxBitmap;
+class wxBitmapBundle;
 
 // The wizard that collects the import options and runs the import.  The
 // options live exactly as long as the wizard; pages reach them through their
@@ -13,9 +13,15 @@ class wxBitmap;
 class ImportWizard : public wxWizard
 {
 public:
-    ImportWizard(wxWindow* parent, wxWindowID id, const wxString& title, const wxBitmap& bitmap);
+    ImportWizard(wxWindow* parent, wxWindowID id, const wxString& title, const wxBitmapBundle& bitmap);
 
     ImportOptions options;
+
+#ifdef __WXMSW__
+    // Windows gives an owned window no taskbar button of its own, and the
+    // wizard's owner, the hidden main frame, has none either.
+    WXDWORD MSWGetStyle(long flags, WXDWORD* exstyle) const override;
+#endif
 
 private:
     void TranslateStockButtons();

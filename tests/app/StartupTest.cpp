@@ -215,12 +215,16 @@ TEST_F(StartupTest, OnlyTheFirstFailingCheckIsReported)
     {
         SCOPED_TRACE("nothing configured: release message first");
         auto config = Store("");
-        wxTEST_DIALOG(Startup(*config).Run(programFolder), ExpectStartupError(releaseMessage));
+        bool ran = true;
+        wxTEST_DIALOG(ran = Startup(*config).Run(programFolder), ExpectStartupError(releaseMessage));
+        EXPECT_FALSE(ran);
     }
     {
         SCOPED_TRACE("empty data folder and no stars.db: configuration message only");
         auto config = Store("ProgramRelease=1.2\n[Directories]\nDataPath=\n");
-        wxTEST_DIALOG(Startup(*config).Run(programFolder), ExpectStartupError(configurationMessage));
+        bool ran = true;
+        wxTEST_DIALOG(ran = Startup(*config).Run(programFolder), ExpectStartupError(configurationMessage));
+        EXPECT_FALSE(ran);
     }
     EXPECT_FALSE(WizardExists());
 }
@@ -255,7 +259,9 @@ TEST_F(StartupTest, CatalogueMustLieInTheProgramFolderNotTheCurrentOne)
     WriteText(folder + "/stars.db", "");
     ASSERT_TRUE(wxSetWorkingDirectory(folder));
     auto config = Store(Acceptable());
-    wxTEST_DIALOG(Startup(*config).Run(programFolder), ExpectStartupError(catalogueMessage));
+    bool ran = true;
+    wxTEST_DIALOG(ran = Startup(*config).Run(programFolder), ExpectStartupError(catalogueMessage));
+    EXPECT_FALSE(ran);
     EXPECT_FALSE(WizardExists());
 }
 
@@ -263,7 +269,9 @@ TEST_F(StartupTest, AllChecksPassedRunsTheWizardAndClosesTheFrame)
 {
     WriteText(programFolder + "/stars.db", "");
     auto config = Store(Acceptable("2.0"));
-    wxTEST_DIALOG(Startup(*config).Run(programFolder), ExpectCancelledWizard());
+    bool ran = false;
+    wxTEST_DIALOG(ran = Startup(*config).Run(programFolder), ExpectCancelledWizard());
+    EXPECT_TRUE(ran);
     EXPECT_EQ(config->GetPath("stars.db", Program), programFolder + wxFILE_SEP_PATH + "stars.db");
     EXPECT_EQ(config->GetText(102), "pelgath_en.chm");
     for (wxWindow* window : wxTopLevelWindows)

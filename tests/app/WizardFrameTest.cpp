@@ -14,6 +14,7 @@
 #include <wx/button.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/iconbndl.h>
 #include <wx/image.h>
 #include <wx/testing.h>
 #include <wx/translation.h>
@@ -158,6 +159,17 @@ TEST_F(WizardFrameTest, ButtonsPictureAndPageArea)
             for (unsigned long colour : used)
                 EXPECT_EQ(palette.count(colour), 1u) << std::hex << colour;
             EXPECT_GE(used.size(), 12u) << "a picture, not a flat fill";
+
+            // The program's icon in the title bar and the taskbar, at each size it is drawn in.
+            const wxIconBundle icons = wizard->GetIcons();
+            ASSERT_EQ(icons.GetIconCount(), 4u);
+            for (size_t i = 0; i < icons.GetIconCount(); ++i)
+            {
+                const wxIcon icon = icons.GetIconByIndex(i);
+                EXPECT_TRUE(icon.IsOk());
+                EXPECT_EQ(icon.GetWidth(), icon.GetHeight());
+                EXPECT_EQ(std::set<int>({16, 32, 48, 256}).count(icon.GetWidth()), 1u) << icon.GetWidth();
+            }
         }));
 }
 
