@@ -10,6 +10,7 @@
 #include "import/SourceReader.h"
 #include "store/ObservationFile.h"
 #include "store/ObservationRecord.h"
+#include "store/SystemErrorLog.h"
 
 #include <wx/intl.h>
 
@@ -93,6 +94,11 @@ ImportRun::ImportRun(const ImportOptions& options, ImportReporter& reporter)
 void ImportRun::Run()
 {
     wxCHECK_RET(importOptions.formatIndex, "an import run needs a source format");
+    // Every failure the user must see is reported through the reporter, once,
+    // with the system's reason; the framework's own messages about the same
+    // file (or about a folder listing, or the configuration) would be a
+    // second box in its English.
+    const SystemErrorLog quiet;
     runReporter.SetStatus(_("Import is in progress..."));
 
     // Any runtime that does not take "." is taken to take ",".
@@ -105,7 +111,8 @@ void ImportRun::Run()
     // the run stops before any observer's file is touched.
     if (starCatalogue.Load() != 0)
     {
-        Fail(wxString::Format(_("Variable star database '%s' cannot be read."), starCatalogue.path()));
+        Fail(starCatalogue.error().Explain(
+            wxString::Format(_("Variable star database '%s' cannot be read."), starCatalogue.path())));
         return;
     }
 
@@ -148,9 +155,10 @@ bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& 
     if (observationFile.Open() != 0)
     {
         const wxString path = observationFile.path();
+        const SystemError why = observationFile.error();
         // The table is empty now; written back it would wipe the observer's file.
         observationFile.Discard();
-        Fail(wxString::Format(_("Observation file '%s' cannot be read."), path));
+        Fail(why.Explain(wxString::Format(_("Observation file '%s' cannot be read."), path)));
         return false;
     }
     std::memset(newRecord, 0, sizeof newRecord);
@@ -164,10 +172,11 @@ bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& 
     if (observationFile.Save() != 0)
     {
         const wxString path = observationFile.path();
+        const SystemError why = observationFile.error();
         // Nothing of this table may reach the disk later, at exit either: the
         // old file stays as it was.
         observationFile.Discard();
-        Fail(wxString::Format(_("Observation file '%s' cannot be written."), path));
+        Fail(why.Explain(wxString::Format(_("Observation file '%s' cannot be written."), path)));
         return false;
     }
     importedCount += observationFile.count() - countBefore;

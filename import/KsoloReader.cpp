@@ -31,7 +31,7 @@ bool KsoloReader::ReadObserver(const wxString&)
         LineReader reader;
         if (!reader.Open(path))
         {
-            run.Fail(wxString::Format(_("KSOLO database file '%s' cannot be opened."), path));
+            run.Fail(reader.error().Explain(wxString::Format(_("KSOLO database file '%s' cannot be opened."), path)));
             return false;
         }
         if (!ImportObservationLines(reader, TextObservationLayout::ksolo, run))

@@ -48,12 +48,17 @@ LineReader::~LineReader()
 bool LineReader::Open(const wxString& path)
 {
     Close();
+    openError = SystemError();
     file = wxFopen(path, "rb");
     if (file == nullptr)
+    {
+        openError = SystemError::OfLastCall();
         return false;
+    }
     struct stat status;
     if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode))
     {
+        openError = S_ISDIR(status.st_mode) ? SystemError::OfFolder() : SystemError::OfLastCall();
         Close();
         return false;
     }

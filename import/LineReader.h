@@ -1,6 +1,8 @@
 #ifndef PELGATH_LINEREADER_H
 #define PELGATH_LINEREADER_H
 
+#include "store/SystemError.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
@@ -23,6 +25,8 @@ public:
     // Fails for a file that cannot be opened and for a folder, which the
     // Windows runtime would not open as a file either.
     bool Open(const wxString& path);
+    // Why the last Open failed, in the system's words.
+    const SystemError& error() const { return openError; }
     void Close();
     bool IsOpen() const { return file != nullptr; }
 
@@ -42,6 +46,7 @@ private:
     bool skipLineFeed = false;
     // A line that the buffer's end cuts in two, put together.
     std::string joined;
+    SystemError openError;
 };
 
 #endif

@@ -25,7 +25,7 @@ bool PcobsReader::ReadObserver(const wxString& code)
     LineReader reader;
     if (!reader.Open(path))
     {
-        run.Fail(wxString::Format(_("PCOBS  database file '%s' cannot be opened."), path));
+        run.Fail(reader.error().Explain(wxString::Format(_("PCOBS  database file '%s' cannot be opened."), path)));
         return false;
     }
     std::string_view header;

@@ -26,6 +26,7 @@ bool TextModeReader::Open(const wxString& path)
 {
     Close();
     file = wxFopen(path, "rt");
+    openError = file == nullptr ? SystemError::OfLastCall() : SystemError();
     return file != nullptr;
 }
 
@@ -59,14 +60,19 @@ long TextModeReader::Length() const
 bool TextModeReader::Open(const wxString& path)
 {
     Close();
+    openError = SystemError();
     file = wxFopen(path, "rb");
     if (file == nullptr)
+    {
+        openError = SystemError::OfLastCall();
         return false;
+    }
     // A folder opens here but reads nothing; the Windows runtime does not
     // open it at all, and a table that is a folder must not read as empty.
     struct stat info;
     if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode))
     {
+        openError = S_ISDIR(info.st_mode) ? SystemError::OfFolder() : SystemError::OfLastCall();
         Close();
         return false;
     }

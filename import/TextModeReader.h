@@ -2,6 +2,7 @@
 #define PELGATH_TEXTMODEREADER_H
 
 #include "import/ByteFinder.h"
+#include "store/SystemError.h"
 
 #include <wx/string.h>
 
@@ -22,6 +23,8 @@ public:
     TextModeReader& operator=(const TextModeReader&) = delete;
 
     bool Open(const wxString& path);
+    // Why the last Open failed, in the system's words.
+    const SystemError& error() const { return openError; }
     void Close();
     bool IsOpen() const { return file != nullptr; }
 
@@ -45,6 +48,7 @@ private:
     std::size_t rawEnd = 0;
     ByteFinder returns{'\r'};
     ByteFinder endsOfData{0x1A};
+    SystemError openError;
 };
 
 #endif

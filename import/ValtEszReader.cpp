@@ -61,7 +61,7 @@ bool ValtEszReader::LoadStarTable()
     TextModeReader reader;
     if (!reader.Open(folder.FindFile("C_cszot.dbf")))
     {
-        run.Fail(_("VALT_ESZ database file 'c_cszot.dbf' cannot be opened."));
+        run.Fail(reader.error().Explain(_("VALT_ESZ database file 'c_cszot.dbf' cannot be opened.")));
         return false;
     }
     const long length = reader.Length();
@@ -93,7 +93,7 @@ bool ValtEszReader::LoadObservations()
     TextModeReader reader;
     if (!reader.Open(observationPath))
     {
-        run.Fail(_("VALT_ESZ database file 'c_eszl.dbf' cannot be opened."));
+        run.Fail(reader.error().Explain(_("VALT_ESZ database file 'c_eszl.dbf' cannot be opened.")));
         return false;
     }
     // The table is read once and every observer's records are found through

@@ -1,8 +1,9 @@
 #include "store/RecordFile.h"
 
+#include "store/SystemErrorLog.h"
+
 #include <wx/file.h>
 #include <wx/filename.h>
-#include <wx/log.h>
 
 #include <algorithm>
 #include <climits>
@@ -67,6 +68,7 @@ bool RecordFile::Reserve(std::size_t bytes)
 int RecordFile::Load()
 {
     Discard();
+    lastError = SystemError();
     if (!wxFileName::Exists(filePath))
     {
         fileVersion = newFileVersion;
@@ -75,8 +77,20 @@ int RecordFile::Load()
     // A folder or a device at the path holds no records; opening a FIFO would
     // even wait for a writer.
     if (!wxFileName::Exists(filePath, wxFILE_EXISTS_REGULAR))
+    {
+        if (wxFileName::DirExists(filePath))
+            lastError = SystemError::OfFolder();
         return -1;
+    }
+    SystemErrorLog log;
+    const int result = LoadRecords();
+    if (result != 0 && !lastError.IsSet())
+        lastError = log.first();
+    return result;
+}
 
+int RecordFile::LoadRecords()
+{
     wxFile file;
     if (!file.Open(filePath, wxFile::read))
         return -1;
@@ -124,6 +138,7 @@ int RecordFile::Load()
 
 int RecordFile::Save()
 {
+    lastError = SystemError();
     if (filePath.empty() || !isModified)
         return 0;
     const wxString target = SaveTarget();
@@ -143,14 +158,14 @@ wxString RecordFile::SaveTarget() const
     return target.GetFullPath();
 }
 
-int RecordFile::WriteTo(const wxString& target) const
+int RecordFile::WriteTo(const wxString& target)
 {
     ReplacementFile out;
-    if (!out.Begin(target))
-        return -1;
-    if (fileVersion == 2 && !out.Write(versionTwoHeader, headerSize))
-        return -1;
-    return WriteRecords(out, 0, recordCount) && out.Commit() ? 0 : -1;
+    if (out.Begin(target) && (fileVersion != 2 || out.Write(versionTwoHeader, headerSize))
+        && WriteRecords(out, 0, recordCount) && out.Commit())
+        return 0;
+    lastError = out.error();
+    return -1;
 }
 
 bool RecordFile::WriteRecords(ReplacementFile& out, int from, int to) const
@@ -172,7 +187,6 @@ void RecordFile::WriteAhead()
         return;
     // Save writes the whole table after a failure here, and it is Save that
     // reports what goes wrong.
-    wxLogNull quiet;
     bool written = true;
     if (!ahead.IsOpen())
     {
@@ -193,6 +207,8 @@ void RecordFile::WriteAhead()
 int RecordFile::FinishWriteAhead()
 {
     const bool saved = WriteRecords(ahead, aheadCount, recordCount) && ahead.Commit();
+    if (!saved)
+        lastError = ahead.error();
     DropWriteAhead();
     return saved ? 0 : -1;
 }

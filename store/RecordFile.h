@@ -2,6 +2,7 @@
 #define PELGATH_RECORDFILE_H
 
 #include "store/ReplacementFile.h"
+#include "store/SystemError.h"
 
 #include <wx/string.h>
 
@@ -58,6 +59,10 @@ public:
     void SetDefaultVersion(int version) { newFileVersion = version; }
 
     int recordSize() const { return bytesPerRecord; }
+    // The system's reason for the last failed Load or Save, for the
+    // caller's message: the failure itself is not logged.  None when the
+    // system gave none (no memory, a table too large to count).
+    const SystemError& error() const { return lastError; }
 
 protected:
     unsigned char* MutableRecord(int index);
@@ -85,13 +90,15 @@ private:
     int recordCapacity = 0;
     bool isModified = false;
     unsigned tableResets = 0;
+    SystemError lastError;
 
     bool KeyEquals(const unsigned char* record, const unsigned char* key) const;
     bool Reserve(std::size_t bytes);
-    int WriteTo(const wxString& target) const;
+    int WriteTo(const wxString& target);
     // The absolute path of the file, as Save writes it.
     wxString SaveTarget() const;
     bool WriteRecords(ReplacementFile& out, int from, int to) const;
+    int LoadRecords();
     int FinishWriteAhead();
     void DropWriteAhead();
 

@@ -1,6 +1,8 @@
 #ifndef PELGATH_REPLACEMENTFILE_H
 #define PELGATH_REPLACEMENTFILE_H
 
+#include "store/SystemError.h"
+
 #include <wx/file.h>
 #include <wx/string.h>
 
@@ -8,7 +10,8 @@
 
 // The new contents of a file, written to a temporary file in the same folder
 // and renamed over the old file only once every byte is on the disk: a
-// failure at any step leaves the old file as it was.
+// failure at any step leaves the old file as it was.  A failure is not
+// logged: the caller reports it, with the system's reason from error().
 class ReplacementFile
 {
 public:
@@ -29,10 +32,15 @@ public:
     // meanwhile, and Commit has less to wait for.
     void StartWriteback();
     // Flushes the file to the disk and renames it over the target; on a
-    // failure the temporary file is removed.
+    // failure the temporary file is removed.  The replacement keeps what the
+    // user gave the old file: its mode on Linux, its attributes on Windows.
+    // On Windows a target that another program holds open is waited for a
+    // little; a read-only one is refused.
     bool Commit();
     // Removes the temporary file, leaving the target as it was.
     void Abandon();
+    // Why the last Begin, Write or Commit failed.
+    const SystemError& error() const { return failure; }
 
 private:
     wxFile file;
@@ -40,6 +48,7 @@ private:
     wxString targetPath;
     wxFileOffset written = 0;
     wxFileOffset handedToDisk = 0;
+    SystemError failure;
 };
 
 #endif

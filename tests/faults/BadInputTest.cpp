@@ -5,6 +5,7 @@
 #include "support/ImportFixture.h"
 #include "support/SourceSamples.h"
 #include "support/ValtEszFixture.h"
+#include "support/SystemReasons.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -289,7 +290,8 @@ TEST_F(BadInputTest, SourceFolderGivenAsAFileOrWithATrailingSeparator)
         EXPECT_TRUE(ObserverDiscovery::Discover(c.format, options.sourceFolder).empty());
         EXPECT_TRUE(Import(c.format).empty());
         ASSERT_EQ(reporter.errors.size(), 1u);
-        EXPECT_EQ(reporter.errors[0].text, wxString::Format(c.message, folder));
+        EXPECT_EQ(reporter.errors[0].text,
+                  SystemReasons::WithReason(wxString::Format(c.message, folder), SystemReasons::notAFolder));
     }
     // KSOLO lists the folder's files: a file has none.
     EXPECT_TRUE(Import(SourceFormat::KSOLO).empty());

@@ -7,6 +7,7 @@
 #include "store/ObservationFile.h"
 #include "support/ImportFixture.h"
 #include "support/SourceSamples.h"
+#include "support/SystemReasons.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -23,6 +24,7 @@
 #include <vector>
 
 using namespace SourceSamples;
+using SystemReasons::WithReason;
 
 namespace
 {
@@ -48,6 +50,11 @@ std::vector<std::string> DataNames(const wxString& folder)
 class HostFileFaultTest : public ImportFixture
 {
 protected:
+    // Stands in for the window's log, which shows what the framework logs
+    // as a box of its own: a failure must reach the user once, through the
+    // reporter.
+    RecordingLog frameworkLog;
+
     // DEF has no file yet and is imported first; ABC's file holds three
     // observations when the fault strikes during its pass.
     void PlaceSources(int abcLines)
@@ -59,10 +66,12 @@ protected:
 
     // What every failed save must leave: DEF's finished pass on disk, ABC's
     // file as it was, and nothing of the run reported as done.
-    void ExpectSaveRefused(const wxString& users)
+    void ExpectSaveRefused(const wxString& users, const char* reason)
     {
         ASSERT_EQ(reporter.errors.size(), 1u);
-        EXPECT_EQ(reporter.errors[0].text, "Observation file '" + dataFolder + "/ABC.obs' cannot be written.");
+        EXPECT_EQ(reporter.errors[0].text,
+                  WithReason("Observation file '" + dataFolder + "/ABC.obs' cannot be written.", reason));
+        EXPECT_TRUE(frameworkLog.errors.empty());
         EXPECT_EQ(reporter.errors[0].caption, "Import PCObs data");
         EXPECT_TRUE(reporter.counts.empty());
         EXPECT_EQ(reporter.statuses.back(), "Import is in progress...");
@@ -92,7 +101,9 @@ TEST_F(HostFileFaultTest, ReadOnlyFileSystemRefusesTheSave)
     RunImport(SourceFormat::PCObs, {"ABC"});
 
     ASSERT_EQ(reporter.errors.size(), 1u);
-    EXPECT_EQ(reporter.errors[0].text, "Observation file '" + dataFolder + "/ABC.obs' cannot be written.");
+    EXPECT_EQ(reporter.errors[0].text, WithReason("Observation file '" + dataFolder + "/ABC.obs' cannot be written.",
+                                                  SystemReasons::readOnlyFileSystem));
+    EXPECT_TRUE(frameworkLog.errors.empty());
     EXPECT_TRUE(reporter.counts.empty());
     EXPECT_EQ(FileBytes(DataFile("ABC.obs")), oldAbc);
     EXPECT_TRUE(LogLines().empty());
@@ -119,7 +130,7 @@ TEST_F(HostFileFaultTest, ReadOnlyDataFolderRefusesTheSave)
         RunImport(SourceFormat::PCObs, {"ABC"});
     }
     chmod(ToStd(dataFolder).c_str(), 0755);
-    ExpectSaveRefused("DEF");
+    ExpectSaveRefused("DEF", SystemReasons::denied);
 }
 
 TEST_F(HostFileFaultTest, FullDiskDuringASaveKeepsTheOldFile)
@@ -137,7 +148,7 @@ TEST_F(HostFileFaultTest, FullDiskDuringASaveKeepsTheOldFile)
 
     RunImport(SourceFormat::PCObs, {"DEF", "ABC"});
 
-    ExpectSaveRefused("");
+    ExpectSaveRefused("", SystemReasons::diskFull);
 }
 
 TEST_F(HostFileFaultTest, ObservationFileThatCannotBeReadIsLeftAlone)
@@ -154,12 +165,36 @@ TEST_F(HostFileFaultTest, ObservationFileThatCannotBeReadIsLeftAlone)
     chmod(DataFile("ABC.obs").c_str(), 0644);
 
     ASSERT_EQ(reporter.errors.size(), 1u);
-    EXPECT_EQ(reporter.errors[0].text, "Observation file '" + dataFolder + "/ABC.obs' cannot be read.");
+    EXPECT_EQ(reporter.errors[0].text,
+              WithReason("Observation file '" + dataFolder + "/ABC.obs' cannot be read.", SystemReasons::denied));
+    EXPECT_TRUE(frameworkLog.errors.empty());
     EXPECT_TRUE(reporter.counts.empty());
     EXPECT_EQ(FileBytes(DataFile("ABC.obs")), oldAbc);
     EXPECT_EQ(StoredRecords("DEF").size(), 1u);
     observationFile.Close();
     EXPECT_EQ(FileBytes(DataFile("ABC.obs")), oldAbc);
+}
+
+// The issue that a folder at its path (tests/import) does not show: the
+// framework's own message about the file it could not open.
+TEST_F(HostFileFaultTest, StarDatabaseThatCannotBeReadIsOneMessageWithItsReason)
+{
+    Source("ABCCumulative.txt", PcobsFile("ABC", 2));
+    root.Write("data/ABC.obs", ObsFile({1}));
+    ASSERT_EQ(chmod(root.Write("program/stars.db", StarsDb()).c_str(), 0), 0);
+    {
+        PermissionsEnforced enforced;
+        if (!enforced.active())
+            GTEST_SKIP() << "unreadable star database not tried: " << enforced.why();
+        RunImport(SourceFormat::PCObs, {"ABC"});
+    }
+
+    ASSERT_EQ(reporter.errors.size(), 1u);
+    EXPECT_EQ(reporter.errors[0].text,
+              WithReason("Variable star database '" + programFolder + "/stars.db' cannot be read.",
+                         SystemReasons::denied));
+    EXPECT_TRUE(frameworkLog.errors.empty());
+    EXPECT_EQ(FileBytes(DataFile("ABC.obs")), ObsFile({1}));
 }
 
 struct VanishingCase
@@ -238,8 +273,10 @@ TEST_F(HostFileFaultTest, SourceFileLostAfterDiscoveryEndsTheRun)
                 EXPECT_EQ(reporter.counts[0].text, "Import was successfull. Number of imported observations: 0");
                 continue;
             }
+            const char* const reasons[] = {SystemReasons::notFound, SystemReasons::denied, SystemReasons::folder};
             ASSERT_EQ(reporter.errors.size(), 1u);
-            EXPECT_EQ(reporter.errors[0].text, wxString::Format(c.message, source.path()));
+            EXPECT_EQ(reporter.errors[0].text, WithReason(wxString::Format(c.message, source.path()), reasons[fault]));
+            EXPECT_TRUE(frameworkLog.errors.empty());
             EXPECT_TRUE(reporter.counts.empty());
             observationFile.Close();
             EXPECT_EQ(FileBytes(DataFile("ABC.obs")), old);
@@ -275,6 +312,7 @@ TEST_F(HostFileFaultTest, LogThatCannotBeWrittenChangesNothingElse)
         }
 
         EXPECT_TRUE(reporter.errors.empty());
+        EXPECT_TRUE(frameworkLog.errors.empty());
         ASSERT_EQ(reporter.counts.size(), 1u);
         EXPECT_EQ(reporter.counts[0].text, "Import was successfull. Number of imported observations: 2");
         const auto records = StoredRecords("ABC");
@@ -295,7 +333,6 @@ TEST_F(HostFileFaultTest, ConfigurationThatCannotBeWrittenKeepsTheImport)
     Source("ABCCumulative.txt", PcobsFile("ABC", 2));
     WriteConfig("Users", "XYZ");
     const std::string configBefore = FileBytes(root.File("user.conf"));
-    RecordingLog log;
     // The configuration file is replaced through a temporary file beside it,
     // so it is its folder that must refuse.
     ASSERT_EQ(chmod(ToStd(root.path()).c_str(), 0555), 0);
@@ -310,14 +347,15 @@ TEST_F(HostFileFaultTest, ConfigurationThatCannotBeWrittenKeepsTheImport)
     }
     chmod(ToStd(root.path()).c_str(), 0700);
 
-    // The observations are stored and counted; the framework's error log
-    // tells the user that the configuration was not saved.
+    // The observations are stored and counted; the framework's message that
+    // the configuration was not saved does not reach the user: the run's
+    // messages are the only ones.
     EXPECT_TRUE(reporter.errors.empty());
+    EXPECT_TRUE(frameworkLog.errors.empty());
     ASSERT_EQ(reporter.counts.size(), 1u);
     EXPECT_EQ(reporter.counts[0].text, "Import was successfull. Number of imported observations: 2");
     ASSERT_EQ(StoredRecords("ABC").size(), 3u);
     EXPECT_EQ(FileBytes(DataFile("ABC.obs")).substr(0, 128), ObsFile({1}));
-    EXPECT_NE(std::find(log.errors.begin(), log.errors.end(), "can't open user configuration file."), log.errors.end());
     EXPECT_EQ(FileBytes(root.File("user.conf")), configBefore);
     EXPECT_EQ(UsersOnDisk(), "XYZ");
 }

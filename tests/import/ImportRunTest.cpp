@@ -8,6 +8,7 @@
 #include "support/ImportFixture.h"
 #include "support/SourceSamples.h"
 #include "support/ValtEszFixture.h"
+#include "support/SystemReasons.h"
 
 #include <wx/filefn.h>
 
@@ -27,6 +28,7 @@
 
 namespace
 {
+using SystemReasons::WithReason;
 
 using namespace SourceSamples;
 
@@ -167,7 +169,9 @@ TEST_F(ImportRunTest, ObservationFileThatCannotBeReadEndsTheRun)
     RunImport(SourceFormat::PCObs, {"DEF", "ABC", "GHI"});
 
     ASSERT_EQ(reporter.errors.size(), 1u);
-    EXPECT_EQ(reporter.errors[0].text, "Observation file '" + HostFile(dataFolder, "ABC.obs") + "' cannot be read.");
+    EXPECT_EQ(reporter.errors[0].text,
+              WithReason("Observation file '" + HostFile(dataFolder, "ABC.obs") + "' cannot be read.",
+                         SystemReasons::folder));
     EXPECT_EQ(reporter.errors[0].caption, "Import PCObs data");
     EXPECT_TRUE(reporter.counts.empty());
     EXPECT_EQ(StoredRecords("DEF").size(), 2u);
@@ -200,7 +204,8 @@ TEST_F(ImportRunTest, StarDatabaseThatCannotBeReadEndsTheRunBeforeAnyObserver)
 
         ASSERT_EQ(reporter.errors.size(), 1u);
         EXPECT_EQ(reporter.errors[0].text,
-                  "Variable star database '" + HostFile(programFolder, "stars.db") + "' cannot be read.");
+                  WithReason("Variable star database '" + HostFile(programFolder, "stars.db") + "' cannot be read.",
+                             SystemReasons::folder));
         EXPECT_EQ(reporter.errors[0].caption, c.caption);
         EXPECT_TRUE(reporter.rejected.empty());
         EXPECT_TRUE(reporter.counts.empty());
@@ -319,7 +324,9 @@ TEST_F(ImportRunTest, FailedSaveWritesNothingThenOrLater)
 
     EXPECT_FALSE(goOn);
     ASSERT_EQ(reporter.errors.size(), 1u);
-    EXPECT_EQ(reporter.errors[0].text, "Observation file '" + dataFolder + "/" + code + ".obs' cannot be written.");
+    EXPECT_EQ(reporter.errors[0].text, WithReason("Observation file '" + dataFolder + "/" + code
+                                                      + ".obs' cannot be written.",
+                                                  SystemReasons::nameTooLong));
     EXPECT_EQ(run.importedCount, 0);
     // What program exit does with the table: nothing reaches the disk.
     observationFile.Close();

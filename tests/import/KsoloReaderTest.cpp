@@ -3,6 +3,7 @@
 #include "import/SourceFormat.h"
 #include "store/ObservationFile.h"
 #include "support/ImportFixture.h"
+#include "support/SystemReasons.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 namespace
 {
+using SystemReasons::WithReason;
 
 std::string Line(const std::string& code, const std::string& star)
 {
@@ -91,7 +93,8 @@ TEST_F(KsoloReaderTest, FileThatCannotBeOpenedEndsTheRun)
     RunImport(SourceFormat::KSOLO, {"ABC", "DEF"});
 
     ASSERT_EQ(reporter.errors.size(), 1u);
-    EXPECT_EQ(reporter.errors[0].text, "KSOLO database file '" + second + "' cannot be opened.");
+    EXPECT_EQ(reporter.errors[0].text,
+              WithReason("KSOLO database file '" + second + "' cannot be opened.", SystemReasons::denied));
     EXPECT_EQ(reporter.errors[0].caption, "Import KSOLO data");
     EXPECT_TRUE(reporter.counts.empty());
     // The first file was logged as soon as it was read, before any save.

@@ -2,6 +2,7 @@
 
 #include "import/SourceFormat.h"
 #include "support/ImportFixture.h"
+#include "support/SystemReasons.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 namespace
 {
+using SystemReasons::WithReason;
 
 std::string Line(const std::string& code, const std::string& star, const std::string& jd = "2451000.5")
 {
@@ -114,7 +116,8 @@ TEST_F(PcobsReaderTest, MissingFileEndsTheRun)
 
     ASSERT_EQ(reporter.errors.size(), 1u);
     EXPECT_EQ(reporter.errors[0].text,
-              "PCOBS  database file '" + sourceFolder + "/ABCCumulative.txt' cannot be opened.");
+              WithReason("PCOBS  database file '" + sourceFolder + "/ABCCumulative.txt' cannot be opened.",
+                         SystemReasons::notFound));
     EXPECT_EQ(reporter.errors[0].caption, "Import PCObs data");
     EXPECT_TRUE(reporter.counts.empty());
     EXPECT_EQ(reporter.statuses, std::vector<wxString>{"Import is in progress..."});

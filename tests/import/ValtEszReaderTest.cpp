@@ -4,6 +4,7 @@
 #include "store/ObservationRecord.h"
 #include "support/ImportFixture.h"
 #include "support/ValtEszFixture.h"
+#include "support/SystemReasons.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ using namespace ValtEszFixture;
 
 namespace
 {
+using SystemReasons::WithReason;
 
 std::string CatalogueEntry(const std::string& name)
 {
@@ -201,13 +203,17 @@ TEST_F(ValtEszReaderTest, MissingOrShortTablesEndTheRun)
         bool starTable;
         std::size_t starTableSize;
         bool observationTable;
-        const char* message;
+        wxString message;
     };
+    // A table that is not there names the system's reason; the others are
+    // no failure of the system.
     const Case cases[] = {
-        {false, 0, true, "VALT_ESZ database file 'c_cszot.dbf' cannot be opened."},
+        {false, 0, true,
+         WithReason("VALT_ESZ database file 'c_cszot.dbf' cannot be opened.", SystemReasons::notFound)},
         {true, 161, true, "Memory allocation error"},
         {true, 0, true, "Memory allocation error"},
-        {true, 162, false, "VALT_ESZ database file 'c_eszl.dbf' cannot be opened."},
+        {true, 162, false,
+         WithReason("VALT_ESZ database file 'c_eszl.dbf' cannot be opened.", SystemReasons::notFound)},
     };
     for (const Case& c : cases)
     {

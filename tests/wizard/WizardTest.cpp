@@ -5,6 +5,7 @@
 #include "TestHost.h"
 #include "WizardDriver.h"
 #include "support/ValtEszFixture.h"
+#include "support/SystemReasons.h"
 
 #include "app/HostConfig.h"
 #include "app/MainFrame.h"
@@ -542,8 +543,11 @@ TEST_F(WizardTest, FailedRunReportsOnThePageAndStillClosesTheWizard)
             ASSERT_EQ(Page(wizard), 4);
             wxStaticText* status = MessageTexts(wizard.GetCurrentPage()).at(1);
             ASSERT_TRUE(wxRemoveFile(source));
-            wxTEST_DIALOG(Next(wizard), ExpectMessage("PCOBS  database file '" + source + "' cannot be opened.",
-                                                      "Import PCObs data", wxICON_QUESTION));
+            wxTEST_DIALOG(Next(wizard),
+                          ExpectMessage(SystemReasons::WithReason("PCOBS  database file '" + source
+                                                                      + "' cannot be opened.",
+                                                                  SystemReasons::notFound),
+                                        "Import PCObs data", wxICON_QUESTION));
             EXPECT_EQ(status->GetLabelText(), "Import is in progress...");
         },
         wxID_OK);
