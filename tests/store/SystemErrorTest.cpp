@@ -1,0 +1,86 @@
+#include "store/SystemError.h"
+#include "store/SystemErrorLog.h"
+
+#include <gtest/gtest.h>
+#include <wx/log.h>
+
+#include <vector>
+
+#ifdef __WINDOWS__
+#include <windows.h>
+#else
+#include <cerrno>
+#endif
+
+namespace
+{
+// The engine tests set no locale: the reasons are glibc's in the C locale,
+// and Wine's in English.
+TEST(SystemError, ReasonIsTheSystemsOwnWordsAfterTheMessage)
+{
+#ifdef __WINDOWS__
+    const SystemError sharing(ERROR_SHARING_VIOLATION);
+    // The system's text ends in a line break, which the message does not.
+    EXPECT_EQ(sharing.Reason(), "Sharing violation.");
+#else
+    const SystemError sharing(ETXTBSY);
+    EXPECT_EQ(sharing.Reason(), "Text file busy");
+#endif
+    EXPECT_EQ(sharing.Explain("File 'A.obs' cannot be written."),
+              "File 'A.obs' cannot be written.\n\n" + sharing.Reason());
+    EXPECT_EQ(SystemError().Reason(), "");
+    EXPECT_EQ(SystemError().Explain("Memory allocation error"), "Memory allocation error");
+}
+
+// What a box of the framework's would show: errors and warnings.
+class ShownLog : public wxLog
+{
+public:
+    ShownLog()
+        : previous(wxLog::SetActiveTarget(this))
+    {
+    }
+    ~ShownLog() override { wxLog::SetActiveTarget(previous); }
+
+    std::vector<wxString> messages;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString& message, const wxLogRecordInfo&) override
+    {
+        messages.push_back(message);
+    }
+
+private:
+    wxLog* previous;
+};
+
+TEST(SystemErrorLog, KeepsTheFirstSystemErrorAndShowsNoErrorOrWarning)
+{
+    ShownLog shown;
+    {
+        SystemErrorLog kept;
+        wxLogError("no system error with this one");
+        wxLogSysError(13, "the first with a system error");
+        wxLogSysError(28, "a later one");
+        wxLogWarning("a warning");
+        wxLogMessage("an information, for the log in force before");
+        EXPECT_EQ(kept.first().code(), 13u);
+    }
+    EXPECT_EQ(shown.messages, std::vector<wxString>{"an information, for the log in force before"});
+    wxLogMessage("after the scope");
+    EXPECT_EQ(shown.messages.back(), "after the scope");
+}
+
+// A caller that turned the log off still needs the reason; the log stays off
+// for it afterwards.
+TEST(SystemErrorLog, KeepsTheReasonWhereTheLogIsOff)
+{
+    wxLogNull off;
+    {
+        SystemErrorLog kept;
+        wxLogSysError(2, "can't open file");
+        EXPECT_EQ(kept.first().code(), 2u);
+    }
+    EXPECT_FALSE(wxLog::IsEnabled());
+}
+} // namespace
