@@ -13,6 +13,11 @@ void CountingReporter::ReportRejected(const wxString&, const wxString&)
     ++rejected;
 }
 
+void CountingReporter::ReportSkipped(const wxString&, const wxString&)
+{
+    ++rejected;
+}
+
 void CountingReporter::ReportCount(const wxString&, const wxString&)
 {
     ++counts;

@@ -15,8 +15,13 @@ public:
     virtual void SetStatus(const wxString& text) = 0;
     // An error that ends the run (question-mark icon, the page as parent).
     virtual void ReportError(const wxString& message, const wxString& caption) = 0;
-    // A rejected observation; the run goes on (exclamation icon).
+    // A rejected observation; the run goes on (exclamation icon).  The
+    // user may ask to see no more of them in this run: the list of rejected
+    // observations on disk has them all.
     virtual void ReportRejected(const wxString& message, const wxString& caption) = 0;
+    // An observer whose observations are not imported; the run goes on with
+    // the next (exclamation icon).  Always shown: no list holds it.
+    virtual void ReportSkipped(const wxString& message, const wxString& caption) = 0;
     // The final count (caption "Message", default style, no parent).
     virtual void ReportCount(const wxString& message, const wxString& caption) = 0;
 };

@@ -134,10 +134,10 @@ bool ImportRun::ReadObservers(SourceReader& reader)
         const wxString fileCode = reader.FileCode(code);
         if (!CanNameObservationFile(fileCode))
         {
-            runReporter.ReportRejected(wxString::Format(_("The observer code '%s' cannot name an observation file. "
-                                                          "Its observations are not imported."),
-                                                        Shown(fileCode)),
-                                       Caption());
+            runReporter.ReportSkipped(wxString::Format(_("The observer code '%s' cannot name an observation file. "
+                                                         "Its observations are not imported."),
+                                                       Shown(fileCode)),
+                                      Caption());
             continue;
         }
         if (!ObserverPass(fileCode, [&] { return reader.ReadObserver(code); }))

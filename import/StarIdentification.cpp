@@ -4,6 +4,7 @@
 #include "import/ByteText.h"
 #include "import/ImportReporter.h"
 #include "import/MemoryPrefetch.h"
+#include "import/RejectionList.h"
 #include "import/SourceFormat.h"
 #include "import/ValtEszObservation.h"
 #include "import/ValtEszStarTable.h"
@@ -13,6 +14,7 @@
 
 #include <cstring>
 #include <new>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -172,8 +174,13 @@ void StarIdentification::Reject(const wxString& message, const ValtEszObservatio
 {
     const char fainterFlag = observation.fainterFlag();
     const wxString flag = FromBytes(std::string_view(&fainterFlag, 1));
-    reporter.ReportRejected(wxString::Format(message, FromBytes(observation.jdText()), flag[0],
-                                             FromBytes(observation.magnitudeText()), FromBytes(observation.harvard()),
-                                             FromBytes(observation.initials())),
-                            InfoOf(SourceFormat::VALT_ESZ).TranslatedCaption());
+    const wxString shown =
+        wxString::Format(message, FromBytes(observation.jdText()), flag[0], FromBytes(observation.magnitudeText()),
+                         FromBytes(observation.harvard()), FromBytes(observation.initials()));
+    // VALT_ESZ takes an observer's records by their initials: they are the
+    // observer's code.
+    const std::string magnitude = fainterFlag + std::string(observation.magnitudeText());
+    RejectionList::Append(SourceFormat::VALT_ESZ, observation.code(), shown,
+                          {observation.jdText(), magnitude, observation.harvard(), observation.initials()});
+    reporter.ReportRejected(shown, InfoOf(SourceFormat::VALT_ESZ).TranslatedCaption());
 }

@@ -2,7 +2,9 @@
 
 #include "wizard/QuestionMessageDialog.h"
 
+#include <wx/intl.h>
 #include <wx/msgdlg.h>
+#include <wx/richmsgdlg.h>
 #include <wx/stattext.h>
 
 PageReporter::PageReporter(wxWindow* page, wxStaticText* statusText)
@@ -22,6 +24,19 @@ void PageReporter::ReportError(const wxString& message, const wxString& caption)
 }
 
 void PageReporter::ReportRejected(const wxString& message, const wxString& caption)
+{
+    // Data with many stars the catalogue lacks gives one box for each
+    // observation; the way out of them is on every box.
+    if (rejectionsHidden)
+        return;
+    wxRichMessageDialog box(page, message, caption, wxOK | wxICON_EXCLAMATION | wxCENTRE);
+    box.ShowCheckBox(_("Do not show the other rejections of this import. Every rejected observation is listed in "
+                       "Pelgath-rejected.txt."));
+    box.ShowModal();
+    rejectionsHidden = box.IsCheckBoxChecked();
+}
+
+void PageReporter::ReportSkipped(const wxString& message, const wxString& caption)
 {
     wxMessageBox(message, caption, wxOK | wxICON_EXCLAMATION, page);
 }

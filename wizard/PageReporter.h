@@ -7,7 +7,7 @@ class wxStaticText;
 class wxWindow;
 
 // Shows an import run's reports on the import page: the status in the page's
-// text, everything else in message boxes.
+// text, everything else in message boxes.  One reporter serves one run.
 class PageReporter : public ImportReporter
 {
 public:
@@ -16,11 +16,14 @@ public:
     void SetStatus(const wxString& text) override;
     void ReportError(const wxString& message, const wxString& caption) override;
     void ReportRejected(const wxString& message, const wxString& caption) override;
+    void ReportSkipped(const wxString& message, const wxString& caption) override;
     void ReportCount(const wxString& message, const wxString& caption) override;
 
 private:
     wxWindow* page;
     wxStaticText* statusText;
+    // Set when the user has asked to see no more rejections of this run.
+    bool rejectionsHidden = false;
 };
 
 #endif

@@ -21,6 +21,7 @@ public:
     void SetStatus(const wxString&) override {}
     void ReportError(const wxString&, const wxString&) override { ++errors; }
     void ReportRejected(const wxString&, const wxString&) override { ++rejected; }
+    void ReportSkipped(const wxString&, const wxString&) override { ++skipped; }
     void ReportCount(const wxString& message, const wxString&) override
     {
         ++counts;
@@ -29,6 +30,7 @@ public:
 
     int errors = 0;
     int rejected = 0;
+    int skipped = 0;
     int counts = 0;
     wxString countMessage;
 };

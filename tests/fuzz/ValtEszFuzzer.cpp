@@ -12,6 +12,7 @@
 
 #include <wx/dir.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -87,6 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         std::abort();
     }
+    // Every rejected observation is listed, one line each, whatever its bytes.
+    const std::string list = FileBytes((host.programFolder + "/Pelgath-rejected.txt").utf8_string());
+    if (std::count(list.begin(), list.end(), '\n') != reporter.rejected)
+        std::abort();
     observationFile.Discard();
     starCatalogue.Release();
     return 0;

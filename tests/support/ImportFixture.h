@@ -38,6 +38,10 @@ public:
     {
         rejected.push_back({message, caption});
     }
+    void ReportSkipped(const wxString& message, const wxString& caption) override
+    {
+        rejected.push_back({message, caption});
+    }
     void ReportCount(const wxString& message, const wxString& caption) override
     {
         counts.push_back({message, caption});
@@ -45,6 +49,8 @@ public:
 
     std::vector<wxString> statuses;
     std::vector<Message> errors;
+    // The exclamation boxes, rejected observations and skipped observers, in
+    // the order they came.
     std::vector<Message> rejected;
     std::vector<Message> counts;
 };

@@ -9,7 +9,7 @@ ExpectMessage::ExpectMessage(const wxString& message, const wxString& caption, l
 {
 }
 
-int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const
+int ExpectMessage::OnInvoked(wxMessageDialogBase* dialog) const
 {
     EXPECT_EQ(dialog->GetMessage().utf8_string(), message.utf8_string());
     EXPECT_EQ(dialog->GetCaption().utf8_string(), caption.utf8_string());

@@ -6,13 +6,13 @@
 
 // A message box that must come next, with this text, caption and icon; it is
 // answered with OK.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage>
+class ExpectMessage : public wxExpectModalBase<wxMessageDialogBase, ExpectMessage>
 {
 public:
     ExpectMessage(const wxString& message, const wxString& caption, long icon);
 
 protected:
-    int OnInvoked(wxMessageDialog* dialog) const override;
+    int OnInvoked(wxMessageDialogBase* dialog) const override;
     wxString GetDefaultDescription() const override;
 
 private:

@@ -1,11 +1,12 @@
 #include "ExpectDirChooser.h"
 #include "ExpectMessage.h"
+#include "ExpectRejection.h"
 #include "RecordingViewer.h"
 #include "SourceData.h"
 #include "TestHost.h"
 #include "WizardDriver.h"
-#include "support/ValtEszFixture.h"
 #include "support/SystemReasons.h"
+#include "support/ValtEszFixture.h"
 
 #include "app/HostConfig.h"
 #include "app/MainFrame.h"
@@ -29,6 +30,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -530,6 +532,61 @@ TEST_F(WizardTest, ImportsValtEszDataThroughTheWizardAndShowsRejectedRecords)
     EXPECT_EQ(hostConfig->Read("Users", ""), "ABC");
 }
 
+// Data with many stars the catalogue lacks: the user may hide the rest of the
+// run's rejection boxes, and the list in the program folder has them all.
+TEST_F(WizardTest, RejectionBoxesCanBeHiddenForTheRestOfTheRunAndAllAreListed)
+{
+    using D = SourceData;
+    host.WriteProgramFile("stars.db", D::CatalogueEntry("R AND"));
+    host.WriteSource("C_cszot.dbf", V::StarTable(V::Star("R", "AND", "0018+38")));
+    std::string observations;
+    for (const char* designation : {"9999+01", "9999+02", "0018+38", "9999+03", "9999+04"})
+        observations += V::Observation("51234.5", ' ', "9.0", designation, "ABC");
+    host.WriteSource("c_eszl.dbf", V::ObservationTable(observations));
+    const wxString checkBox =
+        "Do not show the other rejections of this import. Every rejected observation is listed in "
+        "Pelgath-rejected.txt.";
+    const auto rejection = [&](const char* designation, bool tick) {
+        return ExpectRejection(wxString::Format("The variable cannot be identified\n\nOriginal record was:\n\n"
+                                                "JD: 51234.5   \nmag =  9.0 \nHarvard: %s \ninitials: ABC\n"
+                                                "[star: ?]",
+                                                designation),
+                               "Import VALT_ESZ data", checkBox, tick);
+    };
+    const ExpectMessage count("Import was successfull. Number of imported observations: 1", "Message",
+                              wxICON_INFORMATION);
+    const auto import = [&](const std::function<void(ImportWizard&)>& pressImport) {
+        RunWizard(
+            [&](ImportWizard& wizard) {
+                ChooseFormat(wizard, SourceFormat::VALT_ESZ);
+                EnterFolder(wizard, host.SourceFolder());
+                Next(wizard);
+                pressImport(wizard);
+            },
+            wxID_OK);
+    };
+
+    import([&](ImportWizard& wizard) {
+        wxTEST_DIALOG(Next(wizard), rejection("9999+01", false), rejection("9999+02", false),
+                      rejection("9999+03", false), rejection("9999+04", false), count);
+});
+    import([&](ImportWizard& wizard) {
+        wxTEST_DIALOG(Next(wizard), rejection("9999+01", false), rejection("9999+02", true), count);
+    } // namespace
+);
+
+EXPECT_EQ(host.ReadData("ABC.obs"), obsHeader + ObsRecord(1, "R AND", 2451234.5, "  9.0", "mv", "n/e")
+                                        + ObsRecord(2, "R AND", 2451234.5, "  9.0", "mv", "n/e"));
+const std::string list = host.ReadProgramFile("Pelgath-rejected.txt");
+std::vector<std::string> listed;
+for (std::size_t at = list.find("\t9999+"); at != std::string::npos; at = list.find("\t9999+", at + 1))
+    listed.push_back(list.substr(at + 1, 7));
+const std::vector<std::string> everyRejection = {"9999+01", "9999+02", "9999+03", "9999+04"};
+std::vector<std::string> bothRuns = everyRejection;
+bothRuns.insert(bothRuns.end(), everyRejection.begin(), everyRejection.end());
+EXPECT_EQ(listed, bothRuns);
+}
+
 TEST_F(WizardTest, FailedRunReportsOnThePageAndStillClosesTheWizard)
 {
     using D = SourceData;
@@ -543,11 +600,10 @@ TEST_F(WizardTest, FailedRunReportsOnThePageAndStillClosesTheWizard)
             ASSERT_EQ(Page(wizard), 4);
             wxStaticText* status = MessageTexts(wizard.GetCurrentPage()).at(1);
             ASSERT_TRUE(wxRemoveFile(source));
-            wxTEST_DIALOG(Next(wizard),
-                          ExpectMessage(SystemReasons::WithReason("PCOBS  database file '" + source
-                                                                      + "' cannot be opened.",
-                                                                  SystemReasons::notFound),
-                                        "Import PCObs data", wxICON_QUESTION));
+            wxTEST_DIALOG(Next(wizard), ExpectMessage(SystemReasons::WithReason("PCOBS  database file '" + source
+                                                                                    + "' cannot be opened.",
+                                                                                SystemReasons::notFound),
+                                                      "Import PCObs data", wxICON_QUESTION));
             EXPECT_EQ(status->GetLabelText(), "Import is in progress...");
         },
         wxID_OK);

@@ -1,0 +1,32 @@
+#include "import/RejectionList.h"
+
+#include "import/ProgramFolderText.h"
+#include "import/SourceFormat.h"
+
+#include <string>
+
+namespace
+{
+// A tab or a line end inside a field would move the columns of the rest of
+// the line or start a new one; the source's other bytes are written as they
+// are, in the observer's old code page.
+void AppendField(std::string& line, std::string_view field)
+{
+    line += '\t';
+    for (const char byte : field)
+        line += static_cast<unsigned char>(byte) < 0x20 ? ' ' : byte;
+}
+} // namespace
+
+void RejectionList::Append(SourceFormat format, std::string_view observer, const wxString& message,
+                           const std::vector<std::string_view>& fields)
+{
+    std::string line = ProgramFolderText::TimeStamp();
+    AppendField(line, InfoOf(format).name);
+    AppendField(line, observer);
+    AppendField(line, ProgramFolderText::TextBytes(message.BeforeFirst('\n')));
+    for (const std::string_view field : fields)
+        AppendField(line, field);
+    line += '\n';
+    ProgramFolderText::Append("Pelgath-rejected.txt", line);
+}

@@ -1,0 +1,26 @@
+#ifndef PELGATH_REJECTIONLIST_H
+#define PELGATH_REJECTIONLIST_H
+
+#include "import/SourceFormat.h"
+
+#include <wx/string.h>
+
+#include <string_view>
+#include <vector>
+
+// "Pelgath-rejected.txt" in the program folder: one line for every
+// observation an import has rejected, whether its message was shown or not,
+// so that the user can mend the star names and import those observations
+// again.  Tab-separated, for a spreadsheet; append-only, like the log, and
+// never read by the program.
+class RejectionList
+{
+public:
+    // Appends the time, the format, the observer's code, the reason (the
+    // first line of the rejection's message) and the record's fields.  A
+    // list that cannot be written never disturbs the import.
+    static void Append(SourceFormat format, std::string_view observer, const wxString& message,
+                       const std::vector<std::string_view>& fields);
+};
+
+#endif

@@ -1,0 +1,103 @@
+#include "ExpectMessage.h"
+#include "ExpectRejection.h"
+#include "SourceData.h"
+#include "TestHost.h"
+#include "WizardDriver.h"
+#include "support/ValtEszFixture.h"
+
+#include "app/HostConfig.h"
+#include "app/Startup.h"
+#include "wizard/ImportWizard.h"
+
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+#include <wx/intl.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace V = ValtEszFixture;
+
+namespace
+{
+
+// The list is a text file of the system: on Windows in its code page.
+std::string ListBytes(const wxString& text)
+{
+#ifdef __WINDOWS__
+    return std::string(text.mb_str(wxConvLocal));
+#else
+    return text.utf8_string();
+#endif
+}
+
+wxString German(const char* english)
+{
+    const wxString translated = wxGetTranslation(english);
+    EXPECT_NE(translated, english) << english;
+    return translated;
+}
+
+// A German host, started as the program starts, imports VALT_ESZ data whose
+// stars its catalogue lacks: the rejection box, its check box and the reasons
+// in the list of rejected observations are German.
+TEST(GermanRejectionTest, TheBoxAndTheListSpeakTheHostsLanguage)
+{
+    wxSetEnv("LC_ALL", "C");
+    const char* builtProgram = std::getenv("PELGATH_PROGRAM_DIR");
+    ASSERT_NE(builtProgram, nullptr) << "run through ctest";
+    const wxString catalogue = wxString(builtProgram) + "/deutsch.mo";
+    ASSERT_TRUE(wxFileExists(catalogue)) << catalogue;
+
+    TestHost host("deutsch.lng");
+    ASSERT_TRUE(wxCopyFile(catalogue, host.ProgramFolder() + "/deutsch.mo"));
+    host.WriteProgramFile("stars.db", SourceData::CatalogueEntry("R AND"));
+    host.WriteSource("C_cszot.dbf", V::StarTable(V::Star("S", "AND", "0018+38")));
+    host.WriteSource("c_eszl.dbf", V::ObservationTable(V::Observation("51234.5", ' ', "9.0", "9999+99", "ABC")
+                                                       + V::Observation("51234.6", ' ', "9.1", "0018+38", "ABC")));
+    wxString unidentified;
+    wxString uncatalogued;
+
+    WizardDriver driver([&](ImportWizard& wizard) {
+        dynamic_cast<wxListBox*>(wizard.GetCurrentPage()->FindWindow("listBox"))->SetSelection(0);
+        WizardDriver::Press(wizard, wxID_FORWARD);
+        for (wxWindow* child : wizard.GetCurrentPage()->GetChildren())
+        {
+            if (wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(child))
+                field->SetValue(host.SourceFolder());
+        }
+        WizardDriver::Press(wizard, wxID_FORWARD);
+        WizardDriver::Press(wizard, wxID_FORWARD);
+        ASSERT_EQ(WizardDriver::PageNumber(wizard), 4);
+        unidentified = German("The variable cannot be identified\n\nOriginal record was:\n\nJD: %s\nmag = %c%s\n"
+                              "Harvard: %s\ninitials: %s\n[star: ?]");
+        uncatalogued = German("The variable cannot be found in the validation table\n\nOriginal record was::\n\n"
+                              "JD: %s\nmag = %c%s\nHarvard: %s\ninitials: %s\n[star: ?]");
+        wxTEST_DIALOG(
+            WizardDriver::Press(wizard, wxID_FORWARD),
+            ExpectRejection(wxString::Format(unidentified, "51234.5   ", ' ', "9.0 ", "9999+99 ", "ABC"),
+                            German("Import VALT_ESZ data"),
+                            German("Do not show the other rejections of this import. Every rejected observation "
+                                   "is listed in Pelgath-rejected.txt."),
+                            true),
+            ExpectMessage(wxString::Format(German("Import was successfull. Number of imported observations: %d"), 0),
+                          "Message", wxICON_INFORMATION));
+    });
+    Startup(*hostConfig).Run(host.ProgramFolder());
+    EXPECT_TRUE(driver.Ran());
+
+    const std::string list = host.ReadProgramFile("Pelgath-rejected.txt");
+    const std::string reasons[] = {ListBytes(unidentified.BeforeFirst('\n')),
+                                   ListBytes(uncatalogued.BeforeFirst('\n'))};
+    std::size_t at = 0;
+    for (const std::string& reason : reasons)
+    {
+        at = list.find("\tABC\t" + reason + "\t", at);
+        EXPECT_NE(at, std::string::npos) << reason << " in\n" << list;
+    }
+}
+
+} // namespace
