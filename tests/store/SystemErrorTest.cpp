@@ -10,6 +10,9 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <string>
 #endif
 
 namespace
@@ -31,6 +34,23 @@ TEST(SystemError, ReasonIsTheSystemsOwnWordsAfterTheMessage)
     EXPECT_EQ(SystemError().Reason(), "");
     EXPECT_EQ(SystemError().Explain("Memory allocation error"), "Memory allocation error");
 }
+
+#ifndef __WINDOWS__
+// The user reads the reason in the language of the program's locale, as the
+// system's own programs give it.  ctest runs this under a German locale of
+// the start-up tests' own.
+TEST(SystemError, ReasonSpeaksTheLanguageOfTheLocale)
+{
+    const char* german = std::getenv("PELGATH_REASON_LOCALE");
+    if (german == nullptr)
+        GTEST_SKIP() << "the German reason is tried under ctest";
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, german), nullptr);
+    EXPECT_EQ(SystemError(ENOSPC).Reason(), wxString::FromUTF8("Auf dem Ger\xC3\xA4t ist kein Speicherplatz mehr "
+                                                               "verf\xC3\xBCgbar"));
+    std::setlocale(LC_ALL, previous.c_str());
+}
+#endif
 
 // What a box of the framework's would show: errors and warnings.
 class ShownLog : public wxLog
