@@ -30,7 +30,8 @@ void PageReporter::ReportRejected(const wxString& message, const wxString& capti
     if (rejectionsHidden)
         return;
     wxRichMessageDialog box(page, message, caption, wxOK | wxICON_EXCLAMATION | wxCENTRE);
-    box.ShowCheckBox(_("Do not show the other rejections of this import. Every rejected observation is listed in "
+    // Two lines: on one, the box would be twice as wide as the wizard.
+    box.ShowCheckBox(_("Do not show the other rejections of this import.\nEvery rejected observation is listed in "
                        "Pelgath-rejected.txt."));
     box.ShowModal();
     rejectionsHidden = box.IsCheckBoxChecked();

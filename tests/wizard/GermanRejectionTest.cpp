@@ -80,7 +80,7 @@ TEST(GermanRejectionTest, TheBoxAndTheListSpeakTheHostsLanguage)
             WizardDriver::Press(wizard, wxID_FORWARD),
             ExpectRejection(wxString::Format(unidentified, "51234.5   ", ' ', "9.0 ", "9999+99 ", "ABC"),
                             German("Import VALT_ESZ data"),
-                            German("Do not show the other rejections of this import. Every rejected observation "
+                            German("Do not show the other rejections of this import.\nEvery rejected observation "
                                    "is listed in Pelgath-rejected.txt."),
                             true),
             ExpectMessage(wxString::Format(German("Import was successfull. Number of imported observations: %d"), 0),

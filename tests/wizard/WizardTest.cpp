@@ -544,7 +544,7 @@ TEST_F(WizardTest, RejectionBoxesCanBeHiddenForTheRestOfTheRunAndAllAreListed)
         observations += V::Observation("51234.5", ' ', "9.0", designation, "ABC");
     host.WriteSource("c_eszl.dbf", V::ObservationTable(observations));
     const wxString checkBox =
-        "Do not show the other rejections of this import. Every rejected observation is listed in "
+        "Do not show the other rejections of this import.\nEvery rejected observation is listed in "
         "Pelgath-rejected.txt.";
     const auto rejection = [&](const char* designation, bool tick) {
         return ExpectRejection(wxString::Format("The variable cannot be identified\n\nOriginal record was:\n\n"
