@@ -2,35 +2,40 @@
 
 #include "app/HostConfig.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <new>
 
 StarCatalogue starCatalogue;
 
 namespace
 {
 const int nameLength = sizeof(StarCatalogueEntry::name);
-const int noEntry = -1;
 
-// The length of the name up to its NUL; -1 for a name that fills its field
+// The name up to its NUL as a key; false for a name that fills its field
 // without one, which no lookup can match.
-int NameLength(const char* name)
+bool KeyOf(const char* name, StarName& key)
 {
     const void* end = std::memchr(name, '\0', nameLength);
-    return end == nullptr ? -1 : static_cast<int>(static_cast<const char*>(end) - name);
+    if (end == nullptr)
+        return false;
+    std::memcpy(key.bytes, name, static_cast<std::size_t>(static_cast<const char*>(end) - name));
+    return true;
+}
+} // namespace
+
+bool StarName::operator==(const StarName& other) const
+{
+    return std::memcmp(bytes, other.bytes, sizeof bytes) == 0;
 }
 
 // FNV-1a over the name's bytes.
-std::uint64_t NameHash(const char* name, std::size_t length)
+std::uint64_t IndexHash(const StarName& name)
 {
     std::uint64_t hash = 0xCBF29CE484222325ull;
-    for (std::size_t i = 0; i < length; ++i)
-        hash = (hash ^ static_cast<unsigned char>(name[i])) * 0x100000001B3ull;
+    for (const char byte : name.bytes)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3ull;
     return hash;
 }
-} // namespace
 
 StarCatalogue::StarCatalogue()
     : RecordFile(sizeof(StarCatalogueEntry), nameLength, false)
@@ -58,23 +63,8 @@ int StarCatalogue::Load()
 
 void StarCatalogue::ForgetNames() const
 {
-    firstByName.clear();
-    indexedNames = 0;
+    firstByName.Clear();
     indexedCount = 0;
-}
-
-int& StarCatalogue::Slot(const char* name, std::size_t length) const
-{
-    const std::size_t mask = firstByName.size() - 1;
-    std::size_t index = static_cast<std::size_t>(NameHash(name, length)) & mask;
-    for (;; index = (index + 1) & mask)
-    {
-        int& slot = firstByName[index];
-        // An indexed entry's name has its NUL at `length` exactly when the
-        // names are equal over their first length + 1 bytes.
-        if (slot == noEntry || std::memcmp(Record(slot), name, length + 1) == 0)
-            return slot;
-    }
 }
 
 bool StarCatalogue::IndexNames() const
@@ -84,40 +74,21 @@ bool StarCatalogue::IndexNames() const
         ForgetNames();
         indexedAtReset = resets();
     }
-    try
+    for (; indexedCount < count(); ++indexedCount)
     {
-        for (; indexedCount < count(); ++indexedCount)
+        StarName name;
+        if (!KeyOf(reinterpret_cast<const char*>(Record(indexedCount)), name))
+            continue;
+        bool added = false;
+        int* first = firstByName.Insert(name, &added);
+        if (first == nullptr)
         {
-            const char* name = reinterpret_cast<const char*>(Record(indexedCount));
-            const int length = NameLength(name);
-            if (length < 0)
-                continue;
-            if (static_cast<std::size_t>(indexedNames + 1) * 2 > firstByName.size())
-            {
-                std::vector<int> previous(std::max<std::size_t>(1024, firstByName.size() * 2), noEntry);
-                previous.swap(firstByName);
-                for (const int entry : previous)
-                {
-                    if (entry != noEntry)
-                    {
-                        const char* indexed = reinterpret_cast<const char*>(Record(entry));
-                        Slot(indexed, static_cast<std::size_t>(NameLength(indexed))) = entry;
-                    }
-                }
-            }
-            // An earlier entry of the same name keeps its slot: the first one wins.
-            int& slot = Slot(name, static_cast<std::size_t>(length));
-            if (slot == noEntry)
-            {
-                slot = indexedCount;
-                ++indexedNames;
-            }
+            ForgetNames();
+            return false;
         }
-    }
-    catch (const std::bad_alloc&)
-    {
-        ForgetNames();
-        return false;
+        // An earlier entry of the same name keeps its place: the first one wins.
+        if (added)
+            *first = indexedCount;
     }
     return true;
 }
@@ -128,13 +99,13 @@ int StarCatalogue::FindByName(StarCatalogueEntry& entry) const
     if (!IndexNames())
         return Fetch(&entry);
 
-    const int length = NameLength(entry.name);
-    if (length < 0 || firstByName.empty())
+    StarName name;
+    if (!KeyOf(entry.name, name))
         return -1;
-    const int found = Slot(entry.name, static_cast<std::size_t>(length));
-    if (found == noEntry)
+    const int* found = firstByName.Find(name);
+    if (found == nullptr)
         return -1;
-    std::memcpy(&entry, Record(found), sizeof entry);
+    std::memcpy(&entry, Record(*found), sizeof entry);
     return 0;
 }
 

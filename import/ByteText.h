@@ -26,14 +26,6 @@ inline std::uint64_t BytesKey(std::string_view bytes)
     return key;
 }
 
-// Where a table of 2^bits slots (bits from 1 to 63) starts looking for a key.
-// Fibonacci hashing: the product's top bits depend on every byte of the key,
-// so keys that differ only in their last bytes do not crowd together.
-inline std::size_t HashSlot(std::uint64_t key, int bits)
-{
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
-}
-
 // The text up to its first NUL, as the source programs' C strings end.
 std::string_view UpToNul(std::string_view text);
 

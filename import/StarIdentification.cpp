@@ -3,7 +3,6 @@
 #include "catalogue/StarCatalogue.h"
 #include "import/ByteText.h"
 #include "import/ImportReporter.h"
-#include "import/MemoryPrefetch.h"
 #include "import/RejectionList.h"
 #include "import/SourceFormat.h"
 #include "import/ValtEszObservation.h"
@@ -13,7 +12,6 @@
 #include <wx/intl.h>
 
 #include <cstring>
-#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -70,9 +68,13 @@ std::string StarIdentification::HostName(std::string composed)
 bool StarIdentification::Identify(const ValtEszObservation& observation, char (&star)[nameSize]) const
 {
     const std::uint64_t designation = ValtEszStarTable::DesignationKey(observation.harvard().data());
-    const Outcome* known = Slot(designation);
-    const Outcome outcome =
-        known != nullptr && known->state != Outcome::empty ? *known : Resolve(observation, designation);
+    const Outcome* known = outcomes.Find(designation);
+    Outcome outcome = known != nullptr ? *known : Resolve(observation);
+    if (known == nullptr)
+    {
+        if (Outcome* remembered = outcomes.Insert(designation))
+            *remembered = outcome;
+    }
     if (outcome.state == Outcome::unidentified)
     {
         Reject(_("The variable cannot be identified\n\nOriginal record was:\n\nJD: %s\nmag = %c%s\nHarvard: "
@@ -91,18 +93,12 @@ bool StarIdentification::Identify(const ValtEszObservation& observation, char (&
     return true;
 }
 
-StarIdentification::Outcome StarIdentification::Resolve(const ValtEszObservation& observation,
-                                                        std::uint64_t designation) const
+StarIdentification::Outcome StarIdentification::Resolve(const ValtEszObservation& observation) const
 {
     Outcome outcome;
-    outcome.designation = designation;
     ValtEszStarRecord record{};
     if (!starTable.FindByDesignation(observation.harvard().data(), record))
-    {
-        outcome.state = Outcome::unidentified;
-        Remember(outcome);
         return outcome;
-    }
     const std::string name = HostName(ComposeStarName(record));
     StarCatalogueEntry entry{};
     SetField(entry.name, name);
@@ -111,63 +107,12 @@ StarIdentification::Outcome StarIdentification::Resolve(const ValtEszObservation
     // which is as wide as the record's `star`.
     static_assert(sizeof outcome.name == sizeof(ObservationRecord::star), "names fill the record's field");
     SetField(outcome.name, name);
-    Remember(outcome);
     return outcome;
-}
-
-// The slot of the designation, or the empty slot where it would go; none
-// before anything is remembered.
-StarIdentification::Outcome* StarIdentification::Slot(std::uint64_t designation) const
-{
-    if (outcomes.empty())
-        return nullptr;
-    const std::size_t mask = outcomes.size() - 1;
-    std::size_t index = FirstSlot(designation);
-    while (outcomes[index].state != Outcome::empty && outcomes[index].designation != designation)
-        index = (index + 1) & mask;
-    return &outcomes[index];
-}
-
-std::size_t StarIdentification::FirstSlot(std::uint64_t designation) const
-{
-    return HashSlot(designation, outcomeBits);
 }
 
 void StarIdentification::Prefetch(const ValtEszObservation& observation) const
 {
-    if (!outcomes.empty())
-        PrefetchMemory(&outcomes[FirstSlot(ValtEszStarTable::DesignationKey(observation.harvard().data()))]);
-}
-
-// Without room for a larger table the outcome is simply worked out again
-// next time.
-void StarIdentification::Remember(const Outcome& outcome) const
-{
-    if ((outcomeCount + 1) * 4 > outcomes.size() * 3)
-    {
-        std::vector<Outcome> previous;
-        try
-        {
-            previous.resize(outcomes.empty() ? 1024 : outcomes.size() * 2);
-        }
-        catch (const std::bad_alloc&)
-        {
-            return;
-        }
-        previous.swap(outcomes);
-        outcomeBits = 0;
-        for (std::size_t slots = outcomes.size(); slots > 1; slots /= 2)
-            ++outcomeBits;
-        for (const Outcome& kept : previous)
-        {
-            if (kept.state != Outcome::empty)
-                *Slot(kept.designation) = kept;
-        }
-    }
-    Outcome* slot = Slot(outcome.designation);
-    if (slot->state == Outcome::empty)
-        ++outcomeCount;
-    *slot = outcome;
+    outcomes.Prefetch(ValtEszStarTable::DesignationKey(observation.harvard().data()));
 }
 
 void StarIdentification::Reject(const wxString& message, const ValtEszObservation& observation) const

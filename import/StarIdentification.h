@@ -1,12 +1,13 @@
 #ifndef PELGATH_STARIDENTIFICATION_H
 #define PELGATH_STARIDENTIFICATION_H
 
+#include "store/FlatIndex.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class ImportReporter;
 class StarCatalogue;
@@ -47,34 +48,25 @@ private:
     {
         enum State : unsigned char
         {
-            empty,
             unidentified,
             uncatalogued,
             accepted
         };
-        std::uint64_t designation = 0;
-        State state = empty;
+        State state = unidentified;
         char name[nameSize] = {};
     };
 
-    Outcome Resolve(const ValtEszObservation& observation, std::uint64_t designation) const;
-    Outcome* Slot(std::uint64_t designation) const;
-    std::size_t FirstSlot(std::uint64_t designation) const;
-    void Remember(const Outcome& outcome) const;
+    Outcome Resolve(const ValtEszObservation& observation) const;
     void Reject(const wxString& message, const ValtEszObservation& observation) const;
 
     const ValtEszStarTable& starTable;
     const StarCatalogue& catalogue;
     ImportReporter& reporter;
     // A star is observed many times: the outcome of each designation is
-    // worked out once and remembered, in one flat table (open addressing,
-    // a power of two of slots) so that an observation costs one look into
-    // memory.  The star table and the catalogue stay as they are while this
-    // object is used.
-    mutable std::vector<Outcome> outcomes;
-    mutable std::size_t outcomeCount = 0;
-    // The number of bits of a slot's index.
-    mutable int outcomeBits = 0;
+    // worked out once and remembered, by DesignationKey.  Without room for
+    // it the outcome is simply worked out again next time.  The star table
+    // and the catalogue stay as they are while this object is used.
+    mutable FlatIndex<std::uint64_t, Outcome> outcomes;
 };
 
 #endif

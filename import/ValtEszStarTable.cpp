@@ -24,46 +24,48 @@ ValtEszStarTable::ValtEszStarTable(std::string data)
 void ValtEszStarTable::Assign(std::string data)
 {
     tableData = std::move(data);
+    firstByDesignation.Clear();
     // A record at the end that was cut short still counts when its
     // designation was read whole.
-    const std::size_t records = tableData.size() < harvardOffset + harvardWidth
-                                    ? 0
-                                    : (tableData.size() - harvardOffset - harvardWidth) / ValtEszStarRecord::size + 1;
-    std::size_t slots = 16;
-    slotBits = 4;
-    while (slots * 3 < records * 4)
+    const std::size_t records = tableData.size() / ValtEszStarRecord::size + 1;
+    if (!firstByDesignation.Reserve(records))
+        return;
+    for (std::size_t offset = 0; HoldsDesignation(offset); offset += ValtEszStarRecord::size)
     {
-        slots *= 2;
-        ++slotBits;
+        bool added = false;
+        std::size_t* first =
+            firstByDesignation.Insert(DesignationKey(tableData.data() + offset + harvardOffset), &added);
+        if (added)
+            *first = offset;
     }
-    firstByDesignation.assign(slots, FirstRecord());
-    for (std::size_t offset = 0; offset + harvardOffset + harvardWidth <= tableData.size();
-         offset += ValtEszStarRecord::size)
-    {
-        const std::uint64_t designation = DesignationKey(tableData.data() + offset + harvardOffset);
-        FirstRecord& slot = firstByDesignation[SlotOf(designation)];
-        if (slot.offset == noRecord)
-            slot = {designation, offset};
-    }
+}
+
+bool ValtEszStarTable::HoldsDesignation(std::size_t offset) const
+{
+    return offset + harvardOffset + harvardWidth <= tableData.size();
 }
 
 bool ValtEszStarTable::FindByDesignation(const char* harvard, ValtEszStarRecord& record) const
 {
-    if (firstByDesignation.empty())
+    const std::uint64_t designation = DesignationKey(harvard);
+    if (firstByDesignation.size() == 0)
+        return ScanForDesignation(designation, record);
+    const std::size_t* first = firstByDesignation.Find(designation);
+    if (first == nullptr)
         return false;
-    const FirstRecord& slot = firstByDesignation[SlotOf(DesignationKey(harvard))];
-    if (slot.offset == noRecord)
-        return false;
-    record.bytes = tableData.data() + slot.offset;
+    record.bytes = tableData.data() + *first;
     return true;
 }
 
-// The designation's slot, or the empty slot where it would go.
-std::size_t ValtEszStarTable::SlotOf(std::uint64_t designation) const
+bool ValtEszStarTable::ScanForDesignation(std::uint64_t designation, ValtEszStarRecord& record) const
 {
-    const std::size_t mask = firstByDesignation.size() - 1;
-    std::size_t index = HashSlot(designation, slotBits);
-    while (firstByDesignation[index].offset != noRecord && firstByDesignation[index].designation != designation)
-        index = (index + 1) & mask;
-    return index;
+    for (std::size_t offset = 0; HoldsDesignation(offset); offset += ValtEszStarRecord::size)
+    {
+        if (DesignationKey(tableData.data() + offset + harvardOffset) == designation)
+        {
+            record.bytes = tableData.data() + offset;
+            return true;
+        }
+    }
+    return false;
 }

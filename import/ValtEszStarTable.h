@@ -1,11 +1,12 @@
 #ifndef PELGATH_VALTESZSTARTABLE_H
 #define PELGATH_VALTESZSTARTABLE_H
 
+#include "store/FlatIndex.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // One 24-byte record of VALT_ESZ's star table "C_cszot.dbf"; fixed-width,
 // blank-padded texts with no terminator.
@@ -40,24 +41,14 @@ public:
     static std::uint64_t DesignationKey(const char* harvard);
 
 private:
-    // Where a designation's first record starts; noRecord in an empty slot.
-    struct FirstRecord
-    {
-        std::uint64_t designation = 0;
-        std::size_t offset = noRecord;
-    };
-    static constexpr std::size_t noRecord = SIZE_MAX;
-
-    std::size_t SlotOf(std::uint64_t designation) const;
+    // Whether the record at `offset` holds a whole designation.
+    bool HoldsDesignation(std::size_t offset) const;
+    bool ScanForDesignation(std::uint64_t designation, ValtEszStarRecord& record) const;
 
     std::string tableData;
-    // The first record of each designation, by DesignationKey, in one flat
-    // table (open addressing, a power of two of slots, at most three
-    // quarters full): an observation of a star not met before costs one
-    // look into memory, not a chain of them.
-    std::vector<FirstRecord> firstByDesignation;
-    // The number of bits of a slot's index.
-    int slotBits = 0;
+    // Where the first record of each designation starts, by DesignationKey;
+    // empty, and the table scanned instead, when there was no memory for it.
+    FlatIndex<std::uint64_t, std::size_t> firstByDesignation;
 };
 
 #endif

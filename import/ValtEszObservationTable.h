@@ -1,0 +1,82 @@
+#ifndef PELGATH_VALTESZOBSERVATIONTABLE_H
+#define PELGATH_VALTESZOBSERVATIONTABLE_H
+
+#include "import/ValtEszObservation.h"
+#include "store/FlatIndex.h"
+#include "store/MemoryPrefetch.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TextModeReader;
+
+// VALT_ESZ's observation table "c_eszl.dbf", read once from byte 162 in
+// text mode, with its records grouped by observer code.  Each observer's pass
+// then meets its records in the same order as a scan of the whole file would,
+// without reading the others.
+class ValtEszObservationTable
+{
+public:
+    // Reads the records of the open table; false when there is no memory
+    // for them.
+    bool Load(TextModeReader& reader);
+
+    // Calls visit(observation) for each record of the observer, in file
+    // order, until visit returns false; false then.  The records lie
+    // scattered over the table, and what identifies each one's star anywhere
+    // in memory: each record is fetched a few records before its turn, and
+    // fetchAhead(observation) is called a few records before its turn, for
+    // whatever the caller will look at.
+    template <class FetchAhead, class Visit>
+    bool ForEachOf(std::string_view code, FetchAhead fetchAhead, Visit visit) const;
+
+private:
+    struct CodeGroup
+    {
+        std::size_t start = 0;
+        std::size_t size = 0;
+    };
+
+    bool ReadRecords(TextModeReader& reader);
+    bool GroupByCode();
+    const CodeGroup* GroupOf(std::string_view code) const;
+    ValtEszObservation Observation(std::size_t record) const
+    {
+        return ValtEszObservation{records.data() + record * ValtEszObservation::size};
+    }
+
+    // Complete records only.
+    std::string records;
+    // The numbers of the records grouped by observer code, each group in
+    // file order, and where each code's group lies, by CodeKey.
+    std::vector<std::uint32_t> recordsByCode;
+    FlatIndex<std::uint64_t, CodeGroup> groupOfCode;
+};
+
+template <class FetchAhead, class Visit>
+bool ValtEszObservationTable::ForEachOf(std::string_view code, FetchAhead fetchAhead, Visit visit) const
+{
+    const CodeGroup* group = GroupOf(code);
+    if (group == nullptr)
+        return true;
+    // The record first, since what the caller fetches is found through it.
+    constexpr std::size_t callerDistance = 8;
+    constexpr std::size_t recordDistance = 2 * callerDistance;
+    const std::uint32_t* const first = recordsByCode.data() + group->start;
+    const std::size_t size = group->size;
+    for (std::size_t index = 0; index < size; ++index)
+    {
+        if (index + recordDistance < size)
+            PrefetchMemory(Observation(first[index + recordDistance]).bytes);
+        if (index + callerDistance < size)
+            fetchAhead(Observation(first[index + callerDistance]));
+        if (!visit(Observation(first[index])))
+            return false;
+    }
+    return true;
+}
+
+#endif
