@@ -2,9 +2,91 @@
 # Builds the import benchmark in Release into build-bench/ and runs it: whole
 # import runs of each format on generated data, with their figures and goals.
 # Arguments go to the benchmark (--help lists them).
+#
+# With --windows first, it also builds the Windows benchmark into
+# build-windows/ and runs it under Wine (prefix build-windows/wine), after the
+# Linux one, on the same data in the same folder, and sets the two builds'
+# processor time per record side by side.  PELGATH_BENCH_BUILD and
+# PELGATH_WINDOWS_BUILD name other build folders.
 set -e
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench -j "$(nproc)" --target import_benchmark
-exec build-bench/bench/import_benchmark "$@"
+linux_build=${PELGATH_BENCH_BUILD:-build-bench}
+windows_build=${PELGATH_WINDOWS_BUILD:-build-windows}
+windows=
+if [ "$1" = --windows ]; then
+    windows=yes
+    shift
+fi
+scripts/install-deps.sh ${windows:+windows}
+cmake -S . -B "$linux_build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$linux_build" -j "$(nproc)" --target import_benchmark
+if [ -z "$windows" ]; then
+    exec "$linux_build/bench/import_benchmark" "$@"
+fi
+
+wx=$(scripts/build-wxmsw.sh)
+cmake -S . -B "$windows_build" \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DWX_CONFIG="$wx/bin/wx-config" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(pwd)/scripts/wine-run.sh" >/dev/null
+cmake --build "$windows_build" -j "$(nproc)" --target import_benchmark
+
+export WINEPREFIX="$(pwd)/$windows_build/wine"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+scripts/wine-prefix.sh
+# The prefix's server is started here, in the foreground, so that its own
+# processor time can be read: Wine does work for the program there that the
+# program's own figures do not count.  (A server already running for the
+# prefix is used instead, without that figure.)
+wineserver -f -p >/dev/null 2>&1 </dev/null &
+server=$!
+results=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$results"' EXIT
+wine winepath -w / </dev/null >/dev/null 2>&1
+
+# Both generate their data into the same folder: the generator gives the
+# same bytes on both systems.
+parent=${TMPDIR:-/tmp}
+# The server's user and system time in clock ticks; nothing when it is not ours.
+server_ticks() {
+    awk '{ print $14 + $15 }' "/proc/$server/stat" 2>/dev/null || true
+}
+
+echo "=== Linux build"
+{ "$linux_build/bench/import_benchmark" --folder "$parent" "$@" || echo $? >"$results/failed"; } |
+    tee "$results/linux"
+echo
+echo "=== Windows build under Wine"
+before=$(server_ticks)
+{ wine "$windows_build/bench/import_benchmark.exe" --folder "$(wine winepath -w "$parent" 2>/dev/null)" "$@" \
+    </dev/null || echo $? >"$results/failed"; } | tr -d '\r' | tee "$results/windows"
+after=$(server_ticks)
+if [ -n "$before" ] && [ -n "$after" ]; then
+    echo "Wine's server used $(echo "$before $after $(getconf CLK_TCK)" |
+        awk '{ printf "%.2f", ($2 - $1) / $3 }') s of processor time during the Windows run (data generation included)"
+fi
+
+echo
+echo "Processor time per record of an import run, the Windows build's beside the Linux build's:"
+awk '
+    FNR == 1 { file++ }
+    /^[^ ]/ { name = $0 }
+    /^  processor/ { perRecord[file, name] = $4; if (file == 1) names[++count] = name }
+    END {
+        goal = 1.5
+        printf "  %-16s %12s %12s %8s\n", "", "Linux", "Windows", "ratio"
+        for (i = 1; i <= count; i++) {
+            n = names[i]
+            if (perRecord[2, n] == "") {
+                printf "  %-16s %9.3f us %12s\n", n, perRecord[1, n], "no figure"
+                continue
+            }
+            ratio = perRecord[2, n] / perRecord[1, n]
+            printf "  %-16s %9.3f us %9.3f us %8.2f (goal <= %.1f): %s\n", n, perRecord[1, n], perRecord[2, n],
+                ratio, goal, ratio <= goal ? "met" : "MISSED"
+        }
+    }' "$results/linux" "$results/windows"
+# As the benchmark itself: a run that failed fails, missed goals do not.
+[ ! -f "$results/failed" ]
