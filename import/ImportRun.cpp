@@ -140,7 +140,7 @@ bool ImportRun::ReadObservers(SourceReader& reader)
                                       Caption());
             continue;
         }
-        if (!ObserverPass(fileCode, [&] { return reader.ReadObserver(code); }))
+        if (!ObserverPass(fileCode, [&] { return reader.ReadObserver(fileCode); }))
             return false;
         const wxString source = reader.SavedSource();
         if (!source.empty())

@@ -1,6 +1,5 @@
 #include "import/KsoloReader.h"
 
-#include "app/HostConfig.h"
 #include "import/ByteText.h"
 #include "import/ImportLog.h"
 #include "import/ImportRun.h"
@@ -23,9 +22,9 @@ wxString KsoloReader::FileCode(const wxString& code) const
     return FromBytes(RuntimeUpperCase(ToBytes(code)));
 }
 
-bool KsoloReader::ReadObserver(const wxString&)
+bool KsoloReader::ReadObserver(const wxString& code)
 {
-    const wxArrayString files = folder.ListFiles(currentObserver + "*.raw", false);
+    const wxArrayString files = folder.ListFiles(code + "*.raw", false);
     for (const wxString& path : files)
     {
         LineReader reader;
@@ -34,10 +33,10 @@ bool KsoloReader::ReadObserver(const wxString&)
             run.Fail(reader.error().Explain(wxString::Format(_("KSOLO database file '%s' cannot be opened."), path)));
             return false;
         }
-        if (!ImportObservationLines(reader, TextObservationLayout::ksolo, run))
+        if (!ImportObservationLines(reader, TextObservationLayout::ksolo, code, run))
             return false;
         reader.Close();
-        ImportLog::Append(SourceFormat::KSOLO, currentObserver, path);
+        ImportLog::Append(SourceFormat::KSOLO, code, path);
     }
     return true;
 }

@@ -16,8 +16,8 @@ public:
     // The code as the observer's observation file, instrument and source
     // lines spell it.
     virtual wxString FileCode(const wxString& code) const { return code; }
-    // Adds the records of the current observer, selected as `code`.  False
-    // when the run has ended.
+    // Adds the records of the observer whose file code (FileCode) is `code`.
+    // False when the run has ended.
     virtual bool ReadObserver(const wxString& code) = 0;
     // The source the log names once the observer's file is saved; empty
     // where the reader logs each file as soon as it is read.

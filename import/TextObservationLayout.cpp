@@ -1,6 +1,5 @@
 #include "import/TextObservationLayout.h"
 
-#include "app/HostConfig.h"
 #include "import/ByteText.h"
 #include "import/ImportRun.h"
 #include "import/LineReader.h"
@@ -151,9 +150,10 @@ void PackObservationLine(std::string_view line, const TextObservationLayout& lay
     Record::PutPackedText(record, Record::packedText32, CutTrailingBlanks(ColumnText(line, layout.text32)));
 }
 
-bool ImportObservationLines(LineReader& reader, const TextObservationLayout& layout, ImportRun& run)
+bool ImportObservationLines(LineReader& reader, const TextObservationLayout& layout, const wxString& code,
+                            ImportRun& run)
 {
-    const std::string observer = ToBytes(currentObserver);
+    const std::string observer = ToBytes(code);
     std::string_view line;
     while (reader.ReadLine(line))
     {

@@ -1,6 +1,8 @@
 #ifndef PELGATH_TEXTOBSERVATIONLAYOUT_H
 #define PELGATH_TEXTOBSERVATIONLAYOUT_H
 
+#include <wx/string.h>
+
 #include <cstddef>
 #include <string_view>
 #include <utility>
@@ -42,8 +44,9 @@ void PackObservationLine(std::string_view line, const TextObservationLayout& lay
                          unsigned char* record);
 
 // Adds each remaining line of the reader that is an observation of the
-// current observer to the observer's file.  False when the run has ended.
-bool ImportObservationLines(LineReader& reader, const TextObservationLayout& layout, ImportRun& run);
+// observer `code` to the observer's file.  False when the run has ended.
+bool ImportObservationLines(LineReader& reader, const TextObservationLayout& layout, const wxString& code,
+                            ImportRun& run);
 
 // Room for the texts below: the widest column of a layout and what the
 // conversion adds to it.  Wider columns are cut to fit; no layout has one.
