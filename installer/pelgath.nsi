@@ -2,13 +2,22 @@
 ; the host program's own folder, beside Pelora's executable and stars.db,
 ; because the program takes everything from the folder it lies in.
 ;
-;   makensis -INPUTCHARSET UTF8 -DPROGRAM_DIR=<program folder> -DOUTFILE=<setup.exe>
-;            -DVERSION=<x.y> pelgath.nsi
+;   makensis -INPUTCHARSET UTF8 -DPROGRAM_DIR=<program folder> -DPROGRAM=<pelgath.exe>
+;            -DICON=<pelgath.ico> -DOUTFILE=<setup.exe> -DVERSION=<x.y> pelgath.nsi
+;
+; PROGRAM is the pelgath.exe to install: the build passes a copy of the
+; program folder's without its debug symbols.
 ;
 ; installer/CMakeLists.txt runs this in the Windows build.
 
 !ifndef PROGRAM_DIR
     !error "Define PROGRAM_DIR: the folder that holds pelgath.exe, deutsch.mo and the help files"
+!endif
+!ifndef PROGRAM
+    !error "Define PROGRAM: the pelgath.exe to install"
+!endif
+!ifndef ICON
+    !error "Define ICON: the program's icon file"
 !endif
 !ifndef OUTFILE
     !error "Define OUTFILE: the installer to write"
@@ -25,10 +34,13 @@ ManifestDPIAware true
 !include LogicLib.nsh
 
 !define UNINSTALLER "Pelgath-Uninstall.exe"
+; One key whatever the folder: installing again replaces the entry, never adds one.
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelgath"
+!define PUBLISHER "The Pelgath developers"
 
 Name "Pelgath"
 OutFile "${OUTFILE}"
+BrandingText "Pelgath ${VERSION}"
 ; Pelora normally lies under Program Files, so writing there, and registering
 ; the uninstaller for the whole machine, needs an administrator.
 RequestExecutionLevel admin
@@ -42,8 +54,11 @@ VIAddVersionKey /LANG=0 "ProductName" "Pelgath"
 VIAddVersionKey /LANG=0 "FileDescription" "Pelgath Setup"
 VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=0 "LegalCopyright" "Pelgath developers"
+VIAddVersionKey /LANG=0 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}"
 
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_DIRECTORYPAGE_TEXT_TOP "$(HostFolderText)"
 !define MUI_DIRECTORYPAGE_TEXT_DESTINATION "$(HostFolderLabel)"
@@ -80,13 +95,13 @@ Function CheckHostFolder
     ${EndIf}
 FunctionEnd
 
-Section "Pelgath"
+Section "Pelgath" ProgramSection
     ${If} ${Silent}
         Call CheckHostFolder
     ${EndIf}
     SetOutPath "$INSTDIR"
     SetOverwrite on
-    File "${PROGRAM_DIR}/pelgath.exe"
+    File "${PROGRAM}"
     File "${PROGRAM_DIR}/deutsch.mo"
     File "${PROGRAM_DIR}/pelgath_en.chm"
     File "${PROGRAM_DIR}/pelgath_de.chm"
@@ -94,12 +109,23 @@ Section "Pelgath"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Pelgath"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\pelgath.exe"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\pelgath.exe,0"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    ; In KiB, as "Apps & features" reads it: what this section installs.
+    SectionGetSize ${ProgramSection} $0
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
     WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+
+    ; For every user of the machine.  The program takes everything from its
+    ; own folder, but the host's folder as the working folder is what a user
+    ; who starts it from Pelora's folder gets, too.
+    SetShellVarContext all
+    SetOutPath "$INSTDIR"
+    CreateShortCut "$SMPROGRAMS\Pelgath.lnk" "$INSTDIR\pelgath.exe" "" "$INSTDIR\pelgath.exe" 0
 SectionEnd
 
 ; Only what the installer brought: the folder is Pelora's, and so is every
@@ -109,6 +135,8 @@ Section "Uninstall"
     Delete "$INSTDIR\deutsch.mo"
     Delete "$INSTDIR\pelgath_en.chm"
     Delete "$INSTDIR\pelgath_de.chm"
+    SetShellVarContext all
+    Delete "$SMPROGRAMS\Pelgath.lnk"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
     Delete "$INSTDIR\${UNINSTALLER}"
 SectionEnd

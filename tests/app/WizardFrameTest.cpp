@@ -24,6 +24,10 @@
 #include <set>
 #include <vector>
 
+#ifdef __WINDOWS__
+#include <wx/msw/wrapwin.h>
+#endif
+
 namespace
 {
 
@@ -170,6 +174,10 @@ TEST_F(WizardFrameTest, ButtonsPictureAndPageArea)
                 EXPECT_EQ(icon.GetWidth(), icon.GetHeight());
                 EXPECT_EQ(std::set<int>({16, 32, 48, 256}).count(icon.GetWidth()), 1u) << icon.GetWidth();
             }
+#ifdef __WINDOWS__
+            // A taskbar button of its own, though its owner, the hidden frame, has none.
+            EXPECT_NE(GetWindowLongPtrW(wizard->GetHWND(), GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+#endif
         }));
 }
 
