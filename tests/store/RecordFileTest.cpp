@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
-#ifndef __WINDOWS__
+#ifdef __WINDOWS__
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -345,6 +347,34 @@ TEST_F(RecordFileTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_EQ(folder.Read("blocker"), "a file, not a folder");
     EXPECT_EQ(folder.Read("target/inside"), old);
 }
+
+#ifdef __WINDOWS__
+// What the user gave the old file stays with the new one, as its mode does on
+// Linux; a read-only file is refused, and stays read-only.
+TEST_F(RecordFileTest, ReplacedFileKeepsItsAttributesAReadOnlyOneIsRefused)
+{
+    const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE;
+    const std::string old = header + Record('o');
+    LoadFile("table.obs", old);
+    const std::wstring path = wxString::FromUTF8(folder.File("table.obs")).ToStdWstring();
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), kept));
+    table.Append(Record('n').data());
+    ASSERT_EQ(table.Save(), 0);
+    EXPECT_EQ(folder.Read("table.obs"), old + Record('n'));
+    EXPECT_EQ(GetFileAttributesW(path.c_str()) & (kept | FILE_ATTRIBUTE_READONLY), kept);
+
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
+    table.Append(Record('m').data());
+    EXPECT_EQ(table.Save(), -1);
+    EXPECT_EQ(table.error().code(), static_cast<unsigned long>(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(folder.Read("table.obs"), old + Record('n'));
+    EXPECT_EQ(GetFileAttributesW(path.c_str()) & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN),
+              static_cast<DWORD>(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.obs"});
+    // The fixture folder is removed without regard to the user's flags.
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+#endif
 
 // File size and address space limits, and file modes, are POSIX's; the
 // Windows build has no such means to make a save fail.
