@@ -175,7 +175,7 @@ TEST_F(HostFileFaultTest, ObservationFileThatCannotBeReadIsLeftAlone)
     EXPECT_EQ(FileBytes(DataFile("ABC.obs")), oldAbc);
 }
 
-// The issue that a folder at its path (tests/import) does not show: the
+// What a folder at its path (tests/import) does not show: the
 // framework's own message about the file it could not open.
 TEST_F(HostFileFaultTest, StarDatabaseThatCannotBeReadIsOneMessageWithItsReason)
 {
