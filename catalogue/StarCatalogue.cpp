@@ -64,33 +64,24 @@ int StarCatalogue::Load()
 void StarCatalogue::ForgetNames() const
 {
     firstByName.Clear();
-    indexedCount = 0;
+    namesIndexed.Reset();
 }
 
 bool StarCatalogue::IndexNames() const
 {
-    if (indexedAtReset != resets() || indexedCount > count())
-    {
-        ForgetNames();
-        indexedAtReset = resets();
-    }
-    for (; indexedCount < count(); ++indexedCount)
-    {
-        StarName name;
-        if (!KeyOf(reinterpret_cast<const char*>(Record(indexedCount)), name))
-            continue;
-        bool added = false;
-        int* first = firstByName.Insert(name, &added);
-        if (first == nullptr)
-        {
-            ForgetNames();
-            return false;
-        }
-        // An earlier entry of the same name keeps its place: the first one wins.
-        if (added)
-            *first = indexedCount;
-    }
-    return true;
+    return namesIndexed.Update(
+        count(), resets(), [&] { firstByName.Clear(); },
+        [&](int index) {
+            StarName name;
+            if (!KeyOf(reinterpret_cast<const char*>(Record(index)), name))
+                return true;
+            bool added = false;
+            int* first = firstByName.Insert(name, &added);
+            // An earlier entry of the same name keeps its place: the first one wins.
+            if (added)
+                *first = index;
+            return first != nullptr;
+        });
 }
 
 int StarCatalogue::FindByName(StarCatalogueEntry& entry) const

@@ -2,6 +2,7 @@
 #define PELGATH_STARCATALOGUE_H
 
 #include "store/FlatIndex.h"
+#include "store/LazyIndex.h"
 #include "store/RecordFile.h"
 
 #include <cstdint>
@@ -42,8 +43,7 @@ private:
     // The number of the first entry of each name, built by the first lookup
     // and brought up to date by a later one if the table changed since.
     mutable FlatIndex<StarName, int> firstByName;
-    mutable int indexedCount = 0;
-    mutable unsigned indexedAtReset = 0;
+    mutable LazyIndex namesIndexed;
 
     bool IndexNames() const;
     void ForgetNames() const;

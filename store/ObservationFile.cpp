@@ -50,18 +50,14 @@ int ObservationFile::Open()
 
 int ObservationFile::NextId() const
 {
-    if (idsCountedAtReset != resets() || idsCounted > count())
-    {
-        largestId = 0;
-        idsCounted = 0;
-        idsCountedAtReset = resets();
-    }
-    for (; idsCounted < count(); ++idsCounted)
-    {
-        const int id = ObservationRecord::PackedId(Record(idsCounted));
-        if (id > largestId)
-            largestId = id;
-    }
+    idsCounted.Update(
+        count(), resets(), [&] { largestId = 0; },
+        [&](int index) {
+            const int id = ObservationRecord::PackedId(Record(index));
+            if (id > largestId)
+                largestId = id;
+            return true;
+        });
     // A file already holding the largest id has no higher number to give.
     return largestId == INT_MAX ? INT_MAX : largestId + 1;
 }

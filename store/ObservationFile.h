@@ -1,6 +1,7 @@
 #ifndef PELGATH_OBSERVATIONFILE_H
 #define PELGATH_OBSERVATIONFILE_H
 
+#include "store/LazyIndex.h"
 #include "store/RecordFile.h"
 
 struct ObservationRecord;
@@ -21,11 +22,10 @@ public:
     int Add(const ObservationRecord& record);
 
 private:
-    // The largest id among the first idsCounted records since the table was
-    // last reset; NextId only looks at what was added after that.
+    // The largest id among the records counted so far; NextId only looks at
+    // what was added after that.
     mutable int largestId = 0;
-    mutable int idsCounted = 0;
-    mutable unsigned idsCountedAtReset = 0;
+    mutable LazyIndex idsCounted;
 };
 
 // The one observation file of the program; saves itself at exit when modified.
