@@ -161,8 +161,8 @@ bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& 
         Fail(why.Explain(wxString::Format(_("Observation file '%s' cannot be read."), path)));
         return false;
     }
-    std::memset(newRecord, 0, sizeof newRecord);
-    ObservationRecord::PutPackedText(newRecord, ObservationRecord::packedScope,
+    std::memset(blankRecord, 0, sizeof blankRecord);
+    ObservationRecord::PutPackedText(blankRecord, ObservationRecord::packedScope,
                                      ToBytes(hostConfig->Read("User/" + code + "/LastUsedScope", "n/e")));
     const int countBefore = observationFile.count();
 
@@ -202,7 +202,7 @@ unsigned char* ImportRun::NewRecord()
         Fail(_("Memory allocation error"));
         return nullptr;
     }
-    std::memcpy(record, newRecord, sizeof newRecord);
+    std::memcpy(record, blankRecord, sizeof blankRecord);
     ObservationRecord::SetPackedId(record, id);
     return record;
 }

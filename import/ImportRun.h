@@ -64,7 +64,7 @@ private:
     // What every new record of the current observer starts as: zeros and
     // the observer's scope.  Copied whole, it costs a few moves; clearing
     // and filling each record costs a string instruction and a copy.
-    unsigned char newRecord[ObservationRecord::size] = {};
+    unsigned char blankRecord[ObservationRecord::size] = {};
     // The decimal point strtod takes, NUL for neither "." nor ",".  Run
     // probes it again and sets the separators from it; probed when the run
     // is made too, for a run whose dates are converted without Run.

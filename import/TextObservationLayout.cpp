@@ -49,13 +49,13 @@ std::string_view NormaliseMagnitudeText(std::string_view column, char (&room)[co
 {
     // The value gains at most ".0  " here.
     const std::string_view text = CutTrailingBlanks(column.substr(0, columnTextRoom - 4));
-    char* const m = room;
-    std::size_t n = text.size();
+    char* const normalised = room;
+    std::size_t length = text.size();
     // The first comma becomes the point; a value with a point is kept as it
     // stands.  One pass over a few bytes, where memchr would take two calls.
     bool commaSeen = false;
     bool pointSeen = false;
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < length; ++i)
     {
         char c = text[i];
         if (c == ',' && !commaSeen)
@@ -64,27 +64,27 @@ std::string_view NormaliseMagnitudeText(std::string_view column, char (&room)[co
             commaSeen = true;
         }
         pointSeen = pointSeen || c == '.';
-        m[i] = c;
+        normalised[i] = c;
     }
     if (pointSeen)
-        return std::string_view(m, n);
+        return std::string_view(normalised, length);
 
-    RemoveBlanksAt(m, n, n >= 2 && m[n - 2] == ' ' ? 2 : 1);
-    if (n > 0 && m[n - 1] == ':')
+    RemoveBlanksAt(normalised, length, length >= 2 && normalised[length - 2] == ' ' ? 2 : 1);
+    if (length > 0 && normalised[length - 1] == ':')
     {
-        n = CutTrailingBlanks(std::string_view(m, n - 1)).size();
-        std::memcpy(m + n, ".0 :", 4);
+        length = CutTrailingBlanks(std::string_view(normalised, length - 1)).size();
+        std::memcpy(normalised + length, ".0 :", 4);
     }
     else
     {
-        std::memcpy(m + n, ".0  ", 4);
+        std::memcpy(normalised + length, ".0  ", 4);
     }
-    n += 4;
+    length += 4;
     // A blank between the prefix and the value would push the uncertainty
     // mark out of the field, where the host would never see it.
-    if (n > magnitudeField)
-        RemoveBlanksAt(m, n, 1);
-    return std::string_view(m, n);
+    if (length > magnitudeField)
+        RemoveBlanksAt(normalised, length, 1);
+    return std::string_view(normalised, length);
 }
 
 std::pair<std::string_view, std::string_view> SplitBandColumn(std::string_view column, char (&room)[columnTextRoom])

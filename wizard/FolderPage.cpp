@@ -50,24 +50,24 @@ void FolderPage::OnPageChanging(wxWizardEvent& event)
     const wxString folder = folderField->GetValue();
     if (folder.empty())
     {
-        Refuse(event, _("Select a folder containing observations of selected format to import."));
+        RefuseFolder(event, _("Select a folder containing observations of selected format to import."));
         return;
     }
     if (!wxDirExists(folder))
     {
-        Refuse(event, _("Folder does not exist."));
+        RefuseFolder(event, _("Folder does not exist."));
         return;
     }
 
     if (!options.formatIndex || !SourceFolder(folder).HasFileMatching(InfoOf(*options.formatIndex).dataFiles))
     {
-        Refuse(event, _("There are no observation file of selected format in this folder."));
+        RefuseFolder(event, _("There are no observation file of selected format in this folder."));
         return;
     }
     options.sourceFolder = folder;
 }
 
-void FolderPage::Refuse(wxWizardEvent& event, const wxString& message)
+void FolderPage::RefuseFolder(wxWizardEvent& event, const wxString& message)
 {
-    ImportWizardPage::Refuse(event, message, _("Select folder"));
+    Refuse(event, message, _("Select folder"));
 }

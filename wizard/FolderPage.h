@@ -23,7 +23,7 @@ public:
 private:
     void OnBrowse(wxCommandEvent& event);
     void OnPageChanging(wxWizardEvent& event);
-    void Refuse(wxWizardEvent& event, const wxString& message);
+    void RefuseFolder(wxWizardEvent& event, const wxString& message);
 
     wxTextCtrl* folderField;
 
