@@ -1,42 +1,21 @@
 #include "import/LineReader.h"
 
+#include "import/ByteSearch.h"
+
 #include <wx/wxcrt.h>
 
 #include <sys/stat.h>
 
-#include <cstdint>
-#include <cstring>
-
 namespace
 {
 constexpr std::size_t bufferSize = 64 * 1024;
-
-// Sixteen bytes compared at once, as the compiler's vectors: SSE2 on x86-64,
-// which every 64-bit x86 processor has.
-typedef char Bytes16 __attribute__((vector_size(16)));
-
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of a word is taken as its lowest");
 
 // The first CR or LF in [from, end), or end.  The lines are a hundred bytes
 // or so, where two calls of memchr a line, one for each byte, cost more in
 // starting than in searching.
 const char* FindLineEnd(const char* from, const char* end)
 {
-    for (; end - from >= 16; from += 16)
-    {
-        Bytes16 bytes;
-        std::memcpy(&bytes, from, sizeof bytes);
-        const Bytes16 found = (bytes == '\r') | (bytes == '\n');
-        std::uint64_t halves[2];
-        std::memcpy(halves, &found, sizeof halves);
-        if (halves[0] != 0)
-            return from + __builtin_ctzll(halves[0]) / 8;
-        if (halves[1] != 0)
-            return from + 8 + __builtin_ctzll(halves[1]) / 8;
-    }
-    while (from != end && *from != '\r' && *from != '\n')
-        ++from;
-    return from;
+    return FindEitherByte(from, end, '\r', '\n');
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "import/TextModeReader.h"
 
+#include "import/ByteSearch.h"
+
 #include <wx/wxcrt.h>
 
 #include <sys/stat.h>
@@ -17,45 +19,6 @@ TextModeReader::~TextModeReader()
 {
     Close();
 }
-
-#ifdef __WINDOWS__
-
-// The runtime's own text mode does all the work.
-
-bool TextModeReader::Open(const wxString& path)
-{
-    Close();
-    file = wxFopen(path, "rt");
-    openError = file == nullptr ? SystemError::OfLastCall() : SystemError();
-    return file != nullptr;
-}
-
-void TextModeReader::Close()
-{
-    if (file != nullptr)
-        std::fclose(file);
-    file = nullptr;
-}
-
-bool TextModeReader::Seek(long offset)
-{
-    return file != nullptr && offset >= 0 && std::fseek(file, offset, SEEK_SET) == 0;
-}
-
-std::size_t TextModeReader::Read(void* buffer, std::size_t size)
-{
-    return file != nullptr ? std::fread(buffer, 1, size, file) : 0;
-}
-
-long TextModeReader::Length() const
-{
-    struct _stat64 info;
-    if (file == nullptr || _fstat64(_fileno(file), &info) != 0)
-        return -1;
-    return static_cast<long>(info.st_size);
-}
-
-#else
 
 bool TextModeReader::Open(const wxString& path)
 {
@@ -103,14 +66,16 @@ bool TextModeReader::Fill()
 {
     rawPos = 0;
     rawEnd = std::fread(raw.data(), 1, raw.size(), file);
-    returns.Reset();
-    endsOfData.Reset();
+    special = noneFound;
     return rawEnd > 0;
 }
 
 std::size_t TextModeReader::NextSpecial()
 {
-    return std::min(returns.Next(raw.data(), rawPos, rawEnd), endsOfData.Next(raw.data(), rawPos, rawEnd));
+    if (special < rawPos || special > rawEnd)
+        special = static_cast<std::size_t>(FindEitherByte(raw.data() + rawPos, raw.data() + rawEnd, '\r', endOfData)
+                                           - raw.data());
+    return special;
 }
 
 std::size_t TextModeReader::Read(void* buffer, std::size_t size)
@@ -159,5 +124,3 @@ long TextModeReader::Length() const
         return -1;
     return static_cast<long>(info.st_size);
 }
-
-#endif

@@ -1,7 +1,6 @@
 #ifndef PELGATH_TEXTMODEREADER_H
 #define PELGATH_TEXTMODEREADER_H
 
-#include "import/ByteFinder.h"
 #include "store/SystemError.h"
 
 #include <wx/string.h>
@@ -13,7 +12,9 @@
 // Reads a file as the Windows C runtime's text mode gives it: a CR LF pair
 // reads as one LF byte and a 0x1A byte ends the data.  The old DOS programs
 // wrote their dBase tables to be read that way.  Seek takes file offsets.
-// On Windows it is the runtime's text mode itself; elsewhere a substitute.
+// The same code on both systems: the Windows runtime's own text mode gives
+// the same bytes, but under Wine a VALT_ESZ import took half as long again
+// with it.
 class TextModeReader
 {
 public:
@@ -36,7 +37,8 @@ public:
 private:
     bool Fill();
     // The position of the first CR or 0x1A from rawPos on, rawEnd when the
-    // bytes read ahead hold none.
+    // bytes read ahead hold none.  Kept until rawPos passes it, so that the
+    // bytes are searched once however small the caller's reads.
     std::size_t NextSpecial();
 
     std::FILE* file = nullptr;
@@ -46,8 +48,8 @@ private:
     std::vector<char> raw;
     std::size_t rawPos = 0;
     std::size_t rawEnd = 0;
-    ByteFinder returns{'\r'};
-    ByteFinder endsOfData{0x1A};
+    static constexpr std::size_t noneFound = static_cast<std::size_t>(-1);
+    std::size_t special = noneFound;
     SystemError openError;
 };
 

@@ -1,0 +1,34 @@
+#ifndef PELGATH_BYTESEARCH_H
+#define PELGATH_BYTESEARCH_H
+
+#include <cstdint>
+#include <cstring>
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of a word is taken as its lowest");
+
+// The first place in [from, end) that holds either byte, or end.  Sixteen
+// bytes are compared at once, as the compiler's vectors: SSE2 on x86-64,
+// which every 64-bit x86 processor has.  One pass finds both bytes, where
+// memchr needs one pass for each; and the memchr of the Windows runtime
+// that Wine provides goes byte by byte.
+inline const char* FindEitherByte(const char* from, const char* end, char first, char second)
+{
+    typedef char Bytes16 __attribute__((vector_size(16)));
+    for (; end - from >= 16; from += 16)
+    {
+        Bytes16 bytes;
+        std::memcpy(&bytes, from, sizeof bytes);
+        const Bytes16 found = (bytes == first) | (bytes == second);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &found, sizeof halves);
+        if (halves[0] != 0)
+            return from + __builtin_ctzll(halves[0]) / 8;
+        if (halves[1] != 0)
+            return from + 8 + __builtin_ctzll(halves[1]) / 8;
+    }
+    while (from != end && *from != first && *from != second)
+        ++from;
+    return from;
+}
+
+#endif
