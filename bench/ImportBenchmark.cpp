@@ -68,6 +68,7 @@ struct Figures
     long countMessages = 0;
     Spread importSeconds;
     Spread importCpuSeconds;
+    Spread importUserSeconds;
     Spread floorSeconds;
     double sourceBytes = 0;
     double outputBytes = 0;
@@ -174,6 +175,7 @@ Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vect
     figures.residentBeforeBytes = ProcessFigures::ResidentBytes();
     std::vector<double> times;
     std::vector<double> cpuTimes;
+    std::vector<double> userTimes;
     for (int round = 0; round < rounds; ++round)
     {
         fs::remove_all(dataFolder);
@@ -182,10 +184,12 @@ Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vect
         ImportRun run(options, reporter);
         FloorFiles::Settle(root);
         const double cpuBefore = ProcessFigures::CpuSeconds();
+        const double userBefore = ProcessFigures::UserSeconds();
         const auto start = std::chrono::steady_clock::now();
         run.Run();
         times.push_back(Seconds(start));
         cpuTimes.push_back(ProcessFigures::CpuSeconds() - cpuBefore);
+        userTimes.push_back(ProcessFigures::UserSeconds() - userBefore);
 
         figures.imported = run.importedCount;
         figures.rejected = reporter.rejected;
@@ -197,6 +201,7 @@ Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vect
     }
     figures.importSeconds = SpreadOf(times);
     figures.importCpuSeconds = SpreadOf(cpuTimes);
+    figures.importUserSeconds = SpreadOf(userTimes);
     figures.peakResidentBytes = ProcessFigures::PeakResidentBytes();
 
     std::vector<fs::path> sources = FilesIn(sourceFolder);
@@ -285,8 +290,9 @@ bool Print(SourceFormat format, long observations, long expectedRejections, cons
         std::printf("  RUN FAILED   %ld errors: %s\n", figures.errors, figures.firstError);
     std::printf("  time         %.2f s, %.0f records per second (rounds %.2f to %.2f s)\n",
                 figures.importSeconds.median, recordsPerSecond, figures.importSeconds.low, figures.importSeconds.high);
-    std::printf("  processor    %.3f s, %.3f us per record (rounds %.3f to %.3f s)\n", figures.importCpuSeconds.median,
-                cpuPerRecord * 1e6, figures.importCpuSeconds.low, figures.importCpuSeconds.high);
+    std::printf("  processor    %.3f s, %.3f us per record (rounds %.3f to %.3f s; user time %.3f s)\n",
+                figures.importCpuSeconds.median, cpuPerRecord * 1e6, figures.importCpuSeconds.low,
+                figures.importCpuSeconds.high, figures.importUserSeconds.median);
     std::printf("  floor        %.2f s (read %.1f MiB, write and flush %.1f MiB; rounds %.2f to %.2f s)\n",
                 figures.floorSeconds.median, figures.sourceBytes / mebibyte, figures.outputBytes / mebibyte,
                 figures.floorSeconds.low, figures.floorSeconds.high);

@@ -34,6 +34,14 @@ double ProcessFigures::CpuSeconds()
     return Seconds(kernel) + Seconds(user);
 }
 
+double ProcessFigures::UserSeconds()
+{
+    FILETIME created, exited, kernel, user;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user))
+        return 0;
+    return Seconds(user);
+}
+
 double ProcessFigures::ResidentBytes()
 {
     return static_cast<double>(MemoryCounters().WorkingSetSize);
@@ -60,6 +68,13 @@ double ProcessFigures::CpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
            + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double ProcessFigures::UserSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) / 1e6;
 }
 
 double ProcessFigures::ResidentBytes()

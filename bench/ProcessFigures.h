@@ -9,6 +9,8 @@ class ProcessFigures
 public:
     // User and system (kernel) time so far.
     static double CpuSeconds();
+    // Of that, the time in the program's own code and its libraries.
+    static double UserSeconds();
     static double ResidentBytes();
     // The largest resident set the process has had so far.
     static double PeakResidentBytes();

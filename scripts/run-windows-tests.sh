@@ -1,24 +1,15 @@
 #!/bin/sh
 # Runs the Windows build's tests (scripts/build-windows.sh) with ctest under
 # Wine, in a Wine prefix of the build's own (build-windows/wine, made once)
-# and one virtual display for the whole suite.
+# and one virtual display for the whole suite.  PELGATH_WINDOWS_BUILD names
+# another build folder than build-windows.
 set -e
 cd "$(dirname "$0")/.."
-export WINEPREFIX="$(pwd)/build-windows/wine"
+export PELGATH_WINDOWS_BUILD="${PELGATH_WINDOWS_BUILD:-build-windows}"
+export WINEPREFIX="$(pwd)/$PELGATH_WINDOWS_BUILD/wine"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-
-if [ ! -f "$WINEPREFIX/.pelgath-ready" ]; then
-    rm -rf "$WINEPREFIX"
-    echo "Making the Wine prefix $WINEPREFIX..."
-    wineboot --init >/dev/null 2>&1
-    # No window manager waits, and a crash ends the test instead of opening
-    # Wine's crash dialog.
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
-    wineserver -w
-    touch "$WINEPREFIX/.pelgath-ready"
-fi
+scripts/wine-prefix.sh
 
 # One server for every test: a process start then costs a tenth of a second.
 # (One may be running already, for another run of the suite.)
@@ -32,5 +23,5 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 # most likely on a message box that no one answers, and fails.
 xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
     wine winepath -w / </dev/null >/dev/null 2>&1
-    exec ctest --test-dir build-windows --output-on-failure -j "$(nproc)" \
+    exec ctest --test-dir "$PELGATH_WINDOWS_BUILD" --output-on-failure -j "$(nproc)" \
         --timeout 120 "$@"' sh "$@"
