@@ -4,6 +4,7 @@
 #include "import/ImportLog.h"
 #include "import/ImportRun.h"
 #include "import/LineReader.h"
+#include "import/SourceFormat.h"
 #include "import/TextObservationLayout.h"
 
 #include <wx/intl.h>
@@ -24,7 +25,7 @@ wxString KsoloReader::FileCode(const wxString& code) const
 
 bool KsoloReader::ReadObserver(const wxString& code)
 {
-    const wxArrayString files = folder.ListFiles(code + "*.raw", false);
+    const wxArrayString files = folder.ListFiles(code + InfoOf(SourceFormat::KSOLO).observerFileSuffix, false);
     for (const wxString& path : files)
     {
         LineReader reader;

@@ -35,14 +35,14 @@ void AddFileCodes(const wxString& sourceFolder, const wxString& pattern, CodeLis
         list.Add(path.Mid(prefix, 3));
 }
 
-void AddTableCodes(const wxString& sourceFolder, CodeList& list)
+void AddTableCodes(const wxString& sourceFolder, const char* observationTable, CodeList& list)
 {
     // The folder as the user gave it, with a "/" only where it has none.
     wxString folder = sourceFolder;
     if (folder.EndsWith("/"))
         folder.RemoveLast();
     TextModeReader reader;
-    if (!reader.Open(SourceFolder(folder).FindFile("c_eszl.dbf")) || !reader.Seek(valtEszDataOffset))
+    if (!reader.Open(SourceFolder(folder).FindFile(observationTable)) || !reader.Seek(valtEszDataOffset))
         return;
     std::set<std::string> seen;
     char bytes[ValtEszObservation::size];
@@ -64,9 +64,10 @@ wxString ObserverDiscovery::FoldedCode(const wxString& code)
 wxArrayString ObserverDiscovery::Discover(SourceFormat format, const wxString& sourceFolder)
 {
     CodeList list;
-    if (const char* observerFiles = InfoOf(format).observerFiles)
-        AddFileCodes(sourceFolder, observerFiles, list);
+    const SourceFormatInfo& info = InfoOf(format);
+    if (info.observerFiles != nullptr)
+        AddFileCodes(sourceFolder, info.observerFiles, list);
     else
-        AddTableCodes(sourceFolder, list);
+        AddTableCodes(sourceFolder, info.observationTable, list);
     return list.codes;
 }

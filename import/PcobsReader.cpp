@@ -2,6 +2,7 @@
 
 #include "import/ImportRun.h"
 #include "import/LineReader.h"
+#include "import/SourceFormat.h"
 #include "import/TextObservationLayout.h"
 
 #include <wx/intl.h>
@@ -21,7 +22,7 @@ PcobsReader::PcobsReader(ImportRun& run)
 
 bool PcobsReader::ReadObserver(const wxString& code)
 {
-    path = folder.FindFile(code + "Cumulative.txt");
+    path = folder.FindFile(code + InfoOf(SourceFormat::PCObs).observerFileSuffix);
     LineReader reader;
     if (!reader.Open(path))
     {

@@ -16,9 +16,11 @@ std::unique_ptr<SourceReader> Make(ImportRun& run)
 
 // In the order of the enumeration.
 const SourceFormatInfo formats[sourceFormatCount] = {
-    {"VALT_ESZ 1.05", wxTRANSLATE("Import VALT_ESZ data"), "c_eszl.dbf", nullptr, Make<ValtEszReader>},
-    {"PCObs 1.2-1.4", wxTRANSLATE("Import PCObs data"), "???Cumulative.txt", "???Cumulative.txt", Make<PcobsReader>},
-    {"KSOLO 4.2", wxTRANSLATE("Import KSOLO data"), "*.raw", "*.raw", Make<KsoloReader>},
+    {"VALT_ESZ 1.05", wxTRANSLATE("Import VALT_ESZ data"), "c_eszl.dbf", nullptr, nullptr, "c_eszl.dbf", "C_cszot.dbf",
+     Make<ValtEszReader>},
+    {"PCObs 1.2-1.4", wxTRANSLATE("Import PCObs data"), "???Cumulative.txt", "???Cumulative.txt", "Cumulative.txt",
+     nullptr, nullptr, Make<PcobsReader>},
+    {"KSOLO 4.2", wxTRANSLATE("Import KSOLO data"), "*.raw", "*.raw", "*.raw", nullptr, nullptr, Make<KsoloReader>},
 };
 } // namespace
 

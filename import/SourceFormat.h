@@ -37,6 +37,13 @@ struct SourceFormatInfo
     // The files whose names begin with the codes of the observers whose
     // data they hold; nullptr where the codes stand in the observation table.
     const char* observerFiles;
+    // What follows the code in the names of an observer's files (a pattern
+    // where there may be several); nullptr where the observers share tables.
+    const char* observerFileSuffix;
+    // The tables every observer's records and their stars stand in; nullptr
+    // where each observer has files of his own.
+    const char* observationTable;
+    const char* starTable;
     std::unique_ptr<SourceReader> (*MakeReader)(ImportRun& run);
 
     wxString TranslatedCaption() const;

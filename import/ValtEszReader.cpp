@@ -4,6 +4,7 @@
 #include "import/ByteText.h"
 #include "import/ImportRun.h"
 #include "import/SourceFolder.h"
+#include "import/SourceFormat.h"
 #include "import/StarIdentification.h"
 #include "import/TextModeReader.h"
 #include "import/ValtEszObservation.h"
@@ -43,7 +44,7 @@ bool ValtEszReader::LoadStarTable()
 {
     const SourceFolder folder(run.options().sourceFolder);
     TextModeReader reader;
-    if (!reader.Open(folder.FindFile("C_cszot.dbf")))
+    if (!reader.Open(folder.FindFile(InfoOf(SourceFormat::VALT_ESZ).starTable)))
     {
         run.Fail(reader.error().Explain(_("VALT_ESZ database file 'c_cszot.dbf' cannot be opened.")));
         return false;
@@ -73,7 +74,8 @@ bool ValtEszReader::LoadStarTable()
 
 bool ValtEszReader::LoadObservations()
 {
-    observationPath = SourceFolder(run.options().sourceFolder).FindFile("c_eszl.dbf");
+    observationPath =
+        SourceFolder(run.options().sourceFolder).FindFile(InfoOf(SourceFormat::VALT_ESZ).observationTable);
     TextModeReader reader;
     if (!reader.Open(observationPath))
     {
