@@ -10,13 +10,11 @@
 #include "wizard/ImportWizard.h"
 
 #include <gtest/gtest.h>
-#include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace V = ValtEszFixture;
@@ -47,13 +45,8 @@ wxString German(const char* english)
 TEST(GermanRejectionTest, TheBoxAndTheListSpeakTheHostsLanguage)
 {
     wxSetEnv("LC_ALL", "C");
-    const char* builtProgram = std::getenv("PELGATH_PROGRAM_DIR");
-    ASSERT_NE(builtProgram, nullptr) << "run through ctest";
-    const wxString catalogue = wxString(builtProgram) + "/deutsch.mo";
-    ASSERT_TRUE(wxFileExists(catalogue)) << catalogue;
-
     TestHost host("deutsch.lng");
-    ASSERT_TRUE(wxCopyFile(catalogue, host.ProgramFolder() + "/deutsch.mo"));
+    ASSERT_TRUE(host.CopyBuiltProgramFile("deutsch.mo"));
     host.WriteProgramFile("stars.db", SourceData::CatalogueEntry("R AND"));
     host.WriteSource("C_cszot.dbf", V::StarTable(V::Star("S", "AND", "0018+38")));
     host.WriteSource("c_eszl.dbf", V::ObservationTable(V::Observation("51234.5", ' ', "9.0", "9999+99", "ABC")

@@ -8,14 +8,12 @@
 #include "wizard/ImportWizard.h"
 
 #include <gtest/gtest.h>
-#include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace
@@ -48,13 +46,8 @@ wxString Prompt(ImportWizard& wizard)
 TEST(GermanWizardTest, PagesMessagesAndHelpFileComeFromTheHostLanguageCatalogue)
 {
     wxSetEnv("LC_ALL", "C");
-    const char* builtProgram = std::getenv("PELGATH_PROGRAM_DIR");
-    ASSERT_NE(builtProgram, nullptr) << "run through ctest";
-    const wxString catalogue = wxString(builtProgram) + "/deutsch.mo";
-    ASSERT_TRUE(wxFileExists(catalogue)) << catalogue;
-
     TestHost host("deutsch.lng");
-    ASSERT_TRUE(wxCopyFile(catalogue, host.ProgramFolder() + "/deutsch.mo"));
+    ASSERT_TRUE(host.CopyBuiltProgramFile("deutsch.mo"));
     host.WriteProgramFile("stars.db", "");
     host.WriteSource("ABCCumulative.txt", "");
     RecordingViewer viewer;

@@ -2,6 +2,11 @@
 
 #include "app/HostConfig.h"
 
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+
+#include <cstdlib>
+
 namespace
 {
 std::string Settings(const FixtureFolder& root, const std::string& languageFile)
@@ -63,4 +68,21 @@ std::string TestHost::ReadData(const std::string& name) const
 std::string TestHost::ReadProgramFile(const std::string& name) const
 {
     return root.Read("program/" + name);
+}
+
+bool TestHost::CopyBuiltProgramFile(const std::string& name) const
+{
+    const char* builtProgram = std::getenv("PELGATH_PROGRAM_DIR");
+    if (builtProgram == nullptr)
+    {
+        ADD_FAILURE() << "run through ctest, which names the built program folder";
+        return false;
+    }
+    const wxString built = wxString(builtProgram) + "/" + name;
+    if (!wxFileExists(built))
+    {
+        ADD_FAILURE() << built << " was not built";
+        return false;
+    }
+    return wxCopyFile(built, ProgramFolder() + "/" + name);
 }

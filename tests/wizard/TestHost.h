@@ -32,6 +32,10 @@ public:
     // The bytes of a file in the data or program folder; empty when missing.
     std::string ReadData(const std::string& name) const;
     std::string ReadProgramFile(const std::string& name) const;
+    // Copies a file of the program folder that the build made (a message
+    // catalogue, say) into this host's program folder; false, with the reason
+    // as a test failure, when the build has no such file.
+    bool CopyBuiltProgramFile(const std::string& name) const;
 
 private:
     FixtureFolder root;
