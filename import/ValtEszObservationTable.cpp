@@ -4,7 +4,9 @@
 #include "import/HugePages.h"
 #include "import/TextModeReader.h"
 
+#include <cstring>
 #include <new>
+#include <utility>
 
 namespace
 {
@@ -34,41 +36,39 @@ bool ValtEszObservationTable::Load(TextModeReader& reader)
 
 bool ValtEszObservationTable::ReadRecords(TextModeReader& reader)
 {
-    // Read in place: the file's length is as much as text mode can give, and
-    // only a file that grew since is read on in blocks.
+    // Read in place: the file's length is as much as text mode can give.
+    // Not cleared first: a pass over the whole table, and most of its page
+    // faults, for bytes that the read gives anyway.
     const long length = reader.Length();
-    const std::size_t size = length > valtEszDataOffset ? static_cast<std::size_t>(length - valtEszDataOffset) : 0;
+    std::size_t capacity = length > valtEszDataOffset ? static_cast<std::size_t>(length - valtEszDataOffset) : 0;
+    records.reset(new char[capacity]);
     // Each observer's pass reads its records scattered over the whole table.
-    records.reserve(size);
-    AdviseHugePages(records.data(), size);
-    records.resize(size);
+    AdviseHugePages(records.get(), capacity);
     std::size_t got = 0;
     if (reader.Seek(valtEszDataOffset))
     {
-        got = reader.Read(records.data(), records.size());
-        if (got == records.size())
+        got = reader.Read(records.get(), capacity);
+        // A file that grew since is read on.
+        while (got == capacity)
         {
-            char block[ValtEszObservation::size * 2048];
-            std::size_t more;
-            do
-            {
-                more = reader.Read(block, sizeof block);
-                records.append(block, more);
-                got += more;
-            } while (more == sizeof block);
+            const std::size_t larger = capacity + capacity / 2 + ValtEszObservation::size * 2048;
+            std::unique_ptr<char[]> grown(new char[larger]);
+            std::memcpy(grown.get(), records.get(), got);
+            records = std::move(grown);
+            capacity = larger;
+            got += reader.Read(records.get() + got, capacity - got);
         }
     }
-    records.resize(got);
     // A record cut short by the end of the data is not one.
-    records.resize(records.size() - records.size() % ValtEszObservation::size);
-    return records.size() / ValtEszObservation::size <= UINT32_MAX;
+    recordBytes = got - got % ValtEszObservation::size;
+    return recordBytes / ValtEszObservation::size <= UINT32_MAX;
 }
 
 // A counting sort: the groups are counted first, so that they take exactly
 // one number per record.
 bool ValtEszObservationTable::GroupByCode()
 {
-    const std::size_t recordCount = records.size() / ValtEszObservation::size;
+    const std::size_t recordCount = recordBytes / ValtEszObservation::size;
     for (std::size_t record = 0; record < recordCount; ++record)
     {
         CodeGroup* group = groupOfCode.Insert(CodeKey(Observation(record).initials()));

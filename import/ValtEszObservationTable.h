@@ -7,7 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -45,11 +45,12 @@ private:
     const CodeGroup* GroupOf(std::string_view code) const;
     ValtEszObservation Observation(std::size_t record) const
     {
-        return ValtEszObservation{records.data() + record * ValtEszObservation::size};
+        return ValtEszObservation{records.get() + record * ValtEszObservation::size};
     }
 
-    // Complete records only.
-    std::string records;
+    // The table's bytes; complete records only count.
+    std::unique_ptr<char[]> records;
+    std::size_t recordBytes = 0;
     // The numbers of the records grouped by observer code, each group in
     // file order, and where each code's group lies, by CodeKey.
     std::vector<std::uint32_t> recordsByCode;
