@@ -13,7 +13,7 @@ void CountingReporter::ReportRejected(const wxString&, const wxString&)
     ++rejected;
 }
 
-void CountingReporter::ReportSkipped(const wxString&, const wxString&)
+void CountingReporter::ReportWarning(const wxString&, const wxString&)
 {
     ++rejected;
 }

@@ -19,9 +19,10 @@ public:
     // user may ask to see no more of them in this run: the list of rejected
     // observations on disk has them all.
     virtual void ReportRejected(const wxString& message, const wxString& caption) = 0;
-    // An observer whose observations are not imported; the run goes on with
-    // the next (exclamation icon).  Always shown: no list holds it.
-    virtual void ReportSkipped(const wxString& message, const wxString& caption) = 0;
+    // What the user must know and the run goes on past (exclamation icon):
+    // an observer whose observations are not imported, a list of observers
+    // that cannot be saved.  Always shown: no list holds it.
+    virtual void ReportWarning(const wxString& message, const wxString& caption) = 0;
     // The final count (caption "Message", default style, no parent).
     virtual void ReportCount(const wxString& message, const wxString& caption) = 0;
 };

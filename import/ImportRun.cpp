@@ -134,7 +134,7 @@ bool ImportRun::ReadObservers(SourceReader& reader)
         const wxString fileCode = reader.FileCode(code);
         if (!CanNameObservationFile(fileCode))
         {
-            runReporter.ReportSkipped(wxString::Format(_("The observer code '%s' cannot name an observation file. "
+            runReporter.ReportWarning(wxString::Format(_("The observer code '%s' cannot name an observation file. "
                                                          "Its observations are not imported."),
                                                        Shown(fileCode)),
                                       Caption());
@@ -228,6 +228,7 @@ double ImportRun::ConvertJulianDate(std::string_view text) const
 void ImportRun::RegisterObservers()
 {
     wxString users = hostConfig->Read("Users", "");
+    wxString added;
     for (const wxString& code : importOptions.observers)
     {
         if (!CanNameObservationFile(code))
@@ -236,11 +237,26 @@ void ImportRun::RegisterObservers()
         for (std::size_t position = 0; position < users.length() && !listed; position += 3)
             listed = users.Mid(position, 3) == code;
         if (!listed)
+        {
             users += code;
+            added += (added.empty() ? "" : ", ") + code;
+        }
     }
     // Write puts the value on disk at once: the configuration object is
     // never deleted, and the wizard closes right after the run.
-    hostConfig->Write("Users", users);
+    const SystemErrorLog why;
+    if (hostConfig->Write("Users", users) || added.empty())
+        return;
+    const wxString message = wxString::Format(
+        _("The observations are stored, but Pelora's list of observers cannot be saved. Add %s to it in Pelora."),
+        added);
+    // A store that could not be read cleanly is not rewritten, so as to keep
+    // the host's lines that it did not understand: that is the reason then.
+    const wxString invalid =
+        hostConfig->ReadFault()
+            ? wxString::Format(_("The configuration of Pelora is not valid; \"%s\" was not saved."), "Users")
+            : wxString();
+    runReporter.ReportWarning(invalid.empty() ? why.first().Explain(message) : message + "\n\n" + invalid, Caption());
 }
 
 wxString ImportRun::Caption() const

@@ -37,7 +37,7 @@ void PageReporter::ReportRejected(const wxString& message, const wxString& capti
     rejectionsHidden = box.IsCheckBoxChecked();
 }
 
-void PageReporter::ReportSkipped(const wxString& message, const wxString& caption)
+void PageReporter::ReportWarning(const wxString& message, const wxString& caption)
 {
     wxMessageBox(message, caption, wxOK | wxICON_EXCLAMATION, page);
 }

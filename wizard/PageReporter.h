@@ -16,7 +16,7 @@ public:
     void SetStatus(const wxString& text) override;
     void ReportError(const wxString& message, const wxString& caption) override;
     void ReportRejected(const wxString& message, const wxString& caption) override;
-    void ReportSkipped(const wxString& message, const wxString& caption) override;
+    void ReportWarning(const wxString& message, const wxString& caption) override;
     void ReportCount(const wxString& message, const wxString& caption) override;
 
 private:

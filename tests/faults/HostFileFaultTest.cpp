@@ -11,6 +11,7 @@
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 
 #include <gtest/gtest.h>
 
@@ -190,9 +191,9 @@ TEST_F(HostFileFaultTest, StarDatabaseThatCannotBeReadIsOneMessageWithItsReason)
     }
 
     ASSERT_EQ(reporter.errors.size(), 1u);
-    EXPECT_EQ(reporter.errors[0].text,
-              WithReason("Variable star database '" + programFolder + "/stars.db' cannot be read.",
-                         SystemReasons::denied));
+    EXPECT_EQ(
+        reporter.errors[0].text,
+        WithReason("Variable star database '" + programFolder + "/stars.db' cannot be read.", SystemReasons::denied));
     EXPECT_TRUE(frameworkLog.errors.empty());
     EXPECT_EQ(FileBytes(DataFile("ABC.obs")), ObsFile({1}));
 }
@@ -347,17 +348,51 @@ TEST_F(HostFileFaultTest, ConfigurationThatCannotBeWrittenKeepsTheImport)
     }
     chmod(ToStd(root.path()).c_str(), 0700);
 
-    // The observations are stored and counted; the framework's message that
-    // the configuration was not saved does not reach the user: the run's
-    // messages are the only ones.
+    // The observations are stored and counted, and the user is told once,
+    // in the program's words, that the observer is not in the host's list.
     EXPECT_TRUE(reporter.errors.empty());
     EXPECT_TRUE(frameworkLog.errors.empty());
+    ASSERT_EQ(reporter.rejected.size(), 1u);
+    EXPECT_EQ(reporter.rejected[0].text,
+              WithReason("The observations are stored, but Pelora's list of observers cannot be saved. Add ABC to it "
+                         "in Pelora.",
+                         SystemReasons::denied));
+    EXPECT_EQ(reporter.rejected[0].caption, "Import PCObs data");
     ASSERT_EQ(reporter.counts.size(), 1u);
     EXPECT_EQ(reporter.counts[0].text, "Import was successfull. Number of imported observations: 2");
     ASSERT_EQ(StoredRecords("ABC").size(), 3u);
     EXPECT_EQ(FileBytes(DataFile("ABC.obs")).substr(0, 128), ObsFile({1}));
     EXPECT_EQ(FileBytes(root.File("user.conf")), configBefore);
     EXPECT_EQ(UsersOnDisk(), "XYZ");
+}
+
+// A configuration file with lines the store does not understand is never
+// rewritten, so as to keep them: the user learns why the observer is not in
+// the host's list.
+TEST_F(HostFileFaultTest, ConfigurationThatCannotBeReadCleanlyIsNotRewrittenAndTheUserIsTold)
+{
+    Source("ABCCumulative.txt", PcobsFile("ABC", 1));
+    const std::string broken = "ProgramRelease=1.2\n[Directories]\nDataPath=" + ToStd(dataFolder) + "\n[Broken\n";
+    root.Write("user.conf", broken);
+    {
+        const wxLogNull quiet;
+        config = store->Open();
+    }
+    hostConfig = config.get();
+    hostConfig->SetPath(programFolder, Program);
+    ASSERT_TRUE(hostConfig->ReadFault());
+
+    RunImport(SourceFormat::PCObs, {"ABC"});
+
+    EXPECT_TRUE(reporter.errors.empty());
+    EXPECT_TRUE(frameworkLog.errors.empty());
+    ASSERT_EQ(reporter.rejected.size(), 1u);
+    EXPECT_EQ(reporter.rejected[0].text,
+              "The observations are stored, but Pelora's list of observers cannot be saved. Add ABC to it in Pelora."
+              "\n\nThe configuration of Pelora is not valid; \"Users\" was not saved.");
+    ASSERT_EQ(reporter.counts.size(), 1u);
+    EXPECT_EQ(StoredRecords("ABC").size(), 1u);
+    EXPECT_EQ(FileBytes(root.File("user.conf")), broken);
 }
 
 } // namespace

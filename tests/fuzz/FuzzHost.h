@@ -21,7 +21,7 @@ public:
     void SetStatus(const wxString&) override {}
     void ReportError(const wxString&, const wxString&) override { ++errors; }
     void ReportRejected(const wxString&, const wxString&) override { ++rejected; }
-    void ReportSkipped(const wxString&, const wxString&) override { ++skipped; }
+    void ReportWarning(const wxString&, const wxString&) override { ++warnings; }
     void ReportCount(const wxString& message, const wxString&) override
     {
         ++counts;
@@ -30,7 +30,7 @@ public:
 
     int errors = 0;
     int rejected = 0;
-    int skipped = 0;
+    int warnings = 0;
     int counts = 0;
     wxString countMessage;
 };

@@ -38,7 +38,7 @@ public:
     {
         rejected.push_back({message, caption});
     }
-    void ReportSkipped(const wxString& message, const wxString& caption) override
+    void ReportWarning(const wxString& message, const wxString& caption) override
     {
         rejected.push_back({message, caption});
     }
