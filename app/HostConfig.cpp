@@ -51,8 +51,11 @@ constexpr long storeStyle = wxCONFIG_USE_GLOBAL_FILE;
 constexpr long storeStyle = wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE;
 #endif
 
-// Notes whether the store complained while reading its files, and passes
-// every message on unchanged.
+// Notes whether the store complained while reading its files.  Its errors
+// and warnings go no further: a box in the framework's English about a line
+// of the host's file would mean nothing to the user at start-up.  The fault
+// is told in the program's words when a value cannot be saved because of it.
+// Messages of lower levels pass on unchanged.
 class ReadFaultLog : public wxLog
 {
 public:
@@ -77,7 +80,7 @@ protected:
     {
         if (level <= wxLOG_Error)
             faulty = true;
-        if (passOn && previous)
+        if (level > wxLOG_Warning && passOn && previous)
             previous->LogRecord(level, msg, info);
     }
 

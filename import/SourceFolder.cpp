@@ -8,6 +8,7 @@
 
 #ifdef __WINDOWS__
 #include <wx/dir.h>
+#include <wx/log.h>
 #else
 #include <dirent.h>
 #include <sys/stat.h>
@@ -108,6 +109,9 @@ std::vector<Entry> ListEntries(const wxString& folder, bool withHidden, const wx
 {
     std::vector<Entry> entries;
 #ifdef __WINDOWS__
+    // A folder that cannot be listed holds nothing to import; the pages and
+    // the run say so in their own words, not the framework in its.
+    const wxLogNull quiet;
     wxDir dir;
     if (!wxDir::Exists(folder) || !dir.Open(folder))
         return entries;
