@@ -56,23 +56,31 @@ struct ObservationRecord
     static void SetPackedId(unsigned char* out, std::int32_t id);
     static double PackedJd(const unsigned char* in);
     static void SetPackedJd(unsigned char* out, double jd);
+    // How much of a text a field takes: a terminated field keeps room for
+    // its NUL; an unterminated one (code4, text32) may be filled whole.
+    static constexpr std::size_t FittedLength(std::size_t width, bool terminated, std::size_t length)
+    {
+        const std::size_t room = terminated ? width - 1 : width;
+        return length < room ? length : room;
+    }
     // Copies text into a field whose bytes are all zero, cut to what fits.
     static void PutPackedText(unsigned char* out, PackedText field, std::string_view text)
     {
-        const std::size_t room = field.terminated ? field.width - 1 : field.width;
-        const std::size_t length = text.size() < room ? text.size() : room;
+        const std::size_t length = FittedLength(field.width, field.terminated, text.size());
         if (length > 0)
             std::memcpy(out + field.offset, text.data(), length);
     }
 };
 
-// Copies text into a fixed field, cut to what fits.  A terminated field keeps
-// room for its NUL; an unterminated one (code4, text32) may be filled whole.
+// The last field ends where the record does.
+static_assert(ObservationRecord::packedText32.offset + ObservationRecord::packedText32.width == ObservationRecord::size,
+              "the fields fill the 120-byte record");
+
+// Copies text into a fixed field, cut to what fits (FittedLength).
 template <std::size_t N>
 void SetField(char (&field)[N], std::string_view text, bool terminated = true)
 {
-    const std::size_t room = terminated ? N - 1 : N;
-    const std::size_t length = text.size() < room ? text.size() : room;
+    const std::size_t length = ObservationRecord::FittedLength(N, terminated, text.size());
     // The whole field is cleared first: a clear of a known width costs a
     // store or two, one of a varying width a loop.
     std::memset(field, 0, N);
