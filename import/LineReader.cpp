@@ -1,10 +1,7 @@
 #include "import/LineReader.h"
 
 #include "import/ByteSearch.h"
-
-#include <wx/wxcrt.h>
-
-#include <sys/stat.h>
+#include "import/SourceFile.h"
 
 namespace
 {
@@ -27,20 +24,9 @@ LineReader::~LineReader()
 bool LineReader::Open(const wxString& path)
 {
     Close();
-    openError = SystemError();
-    file = wxFopen(path, "rb");
+    file = OpenSourceFile(path, openError);
     if (file == nullptr)
-    {
-        openError = SystemError::OfLastCall();
         return false;
-    }
-    struct stat status;
-    if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode))
-    {
-        openError = S_ISDIR(status.st_mode) ? SystemError::OfFolder() : SystemError::OfLastCall();
-        Close();
-        return false;
-    }
     buffer.resize(bufferSize);
     return true;
 }

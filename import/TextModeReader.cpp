@@ -1,8 +1,7 @@
 #include "import/TextModeReader.h"
 
 #include "import/ByteSearch.h"
-
-#include <wx/wxcrt.h>
+#include "import/SourceFile.h"
 
 #include <sys/stat.h>
 
@@ -23,22 +22,9 @@ TextModeReader::~TextModeReader()
 bool TextModeReader::Open(const wxString& path)
 {
     Close();
-    openError = SystemError();
-    file = wxFopen(path, "rb");
+    file = OpenSourceFile(path, openError);
     if (file == nullptr)
-    {
-        openError = SystemError::OfLastCall();
         return false;
-    }
-    // A folder opens here but reads nothing; the Windows runtime does not
-    // open it at all, and a table that is a folder must not read as empty.
-    struct stat info;
-    if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode))
-    {
-        openError = S_ISDIR(info.st_mode) ? SystemError::OfFolder() : SystemError::OfLastCall();
-        Close();
-        return false;
-    }
     raw.resize(readAhead);
     return true;
 }
