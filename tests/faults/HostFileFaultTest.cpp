@@ -296,7 +296,7 @@ TEST_F(HostFileFaultTest, LogThatCannotBeWrittenChangesNothingElse)
     {
         SCOPED_TRACE(fault == Folder ? "log is a folder" : "log is read-only");
         FixtureFolder program;
-        config->SetPath(program.path(), Program);
+        hostConfig->SetPath(program.path(), Program);
         if (fault == Folder)
             program.MakeFolder("Pelgath.log");
         else
@@ -376,10 +376,8 @@ TEST_F(HostFileFaultTest, ConfigurationThatCannotBeReadCleanlyIsNotRewrittenAndT
     root.Write("user.conf", broken);
     {
         const wxLogNull quiet;
-        config = store->Open();
+        host.ReopenStore();
     }
-    hostConfig = config.get();
-    hostConfig->SetPath(programFolder, Program);
     ASSERT_TRUE(hostConfig->ReadFault());
 
     RunImport(SourceFormat::PCObs, {"ABC"});

@@ -10,8 +10,8 @@
 #include <sys/stat.h>
 #include <system_error>
 
-FixtureFolder::FixtureFolder()
-    : folder(MakeTemporaryFolder("pelgath"))
+FixtureFolder::FixtureFolder(const wxString& parent)
+    : folder(MakeTemporaryFolder("pelgath", parent))
 {
 }
 

@@ -10,7 +10,8 @@
 class FixtureFolder
 {
 public:
-    FixtureFolder();
+    // Made in the parent folder; in the system's temporary folder without one.
+    explicit FixtureFolder(const wxString& parent = wxString());
     ~FixtureFolder();
     FixtureFolder(const FixtureFolder&) = delete;
     FixtureFolder& operator=(const FixtureFolder&) = delete;

@@ -1,11 +1,7 @@
 #include "support/ImportFixture.h"
 
 #include "app/HostConfig.h"
-#include "catalogue/StarCatalogue.h"
 #include "import/ImportRun.h"
-#include "store/ObservationFile.h"
-
-#include <wx/filefn.h>
 
 #include <cstring>
 
@@ -36,31 +32,12 @@ std::string BuildLine(const TextObservationLayout& layout, const LineFields& fie
 }
 
 ImportFixture::ImportFixture()
-    : previousConfig(hostConfig)
+    : root(host.Root()),
+      sourceFolder(host.SourceFolder()),
+      dataFolder(host.DataFolder()),
+      programFolder(host.ProgramFolder())
 {
-    root.MakeFolder("source");
-    root.MakeFolder("data");
-    root.MakeFolder("program");
-    sourceFolder = root.path() + "/source";
-    dataFolder = root.path() + "/data";
-    programFolder = root.path() + "/program";
-    store = std::make_unique<TestStore>(root.path());
-    config = store->Open();
-    hostConfig = config.get();
-    hostConfig->Write("Directories/DataPath", dataFolder);
-    hostConfig->SetPath(programFolder, Program);
     options.sourceFolder = sourceFolder;
-}
-
-ImportFixture::~ImportFixture()
-{
-    // The global tables outlive the test; nothing of this one may reach the
-    // next test or the disk at exit.
-    observationFile.Discard();
-    observationFile.SetPath(wxString());
-    starCatalogue.Release();
-    currentObserver.clear();
-    hostConfig = previousConfig;
 }
 
 std::string ImportFixture::Source(const std::string& name, const std::string& bytes) const
@@ -112,7 +89,7 @@ std::vector<std::string> ImportFixture::LogLines() const
 
 wxString ImportFixture::UsersOnDisk() const
 {
-    return store->Open()->Read("Users", "");
+    return host.OpenStore()->Read("Users", "");
 }
 
 void ImportFixture::WriteConfig(const wxString& key, const wxString& value)

@@ -9,10 +9,11 @@
 #include <stdexcept>
 #include <system_error>
 
-wxString MakeTemporaryFolder(const wxString& prefix)
+wxString MakeTemporaryFolder(const wxString& prefix, const wxString& parent)
 {
     static unsigned long count = 0;
-    const wxString base = wxFileName::GetTempDir() + wxFileName::GetPathSeparator() + prefix
+    const wxString in = parent.empty() ? wxFileName::GetTempDir() : parent;
+    const wxString base = in + wxFileName::GetPathSeparator() + prefix
                           + wxString::Format("-%lu-", wxGetProcessId());
     // A folder of the same name is left from an earlier process that had
     // this one's number and was killed before it cleaned up.
@@ -25,5 +26,5 @@ wxString MakeTemporaryFolder(const wxString& prefix)
         if (failure)
             break;
     }
-    throw std::runtime_error("cannot create a temporary folder in " + PathBytes(wxFileName::GetTempDir()));
+    throw std::runtime_error("cannot create a temporary folder in " + PathBytes(in));
 }

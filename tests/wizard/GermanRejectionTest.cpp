@@ -1,7 +1,7 @@
 #include "ExpectMessage.h"
 #include "ExpectRejection.h"
 #include "SourceData.h"
-#include "TestHost.h"
+#include "support/TestHost.h"
 #include "WizardDriver.h"
 #include "support/ValtEszFixture.h"
 
@@ -45,7 +45,7 @@ wxString German(const char* english)
 TEST(GermanRejectionTest, TheBoxAndTheListSpeakTheHostsLanguage)
 {
     wxSetEnv("LC_ALL", "C");
-    TestHost host("deutsch.lng");
+    TestHost host(TestHost::Options{"deutsch.lng", wxString()});
     ASSERT_TRUE(host.CopyBuiltProgramFile("deutsch.mo"));
     host.WriteProgramFile("stars.db", SourceData::CatalogueEntry("R AND"));
     host.WriteSource("C_cszot.dbf", V::StarTable(V::Star("S", "AND", "0018+38")));

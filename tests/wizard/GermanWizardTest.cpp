@@ -1,6 +1,6 @@
 #include "ExpectMessage.h"
 #include "RecordingViewer.h"
-#include "TestHost.h"
+#include "support/TestHost.h"
 #include "WizardDriver.h"
 
 #include "app/HostConfig.h"
@@ -46,7 +46,7 @@ wxString Prompt(ImportWizard& wizard)
 TEST(GermanWizardTest, PagesMessagesAndHelpFileComeFromTheHostLanguageCatalogue)
 {
     wxSetEnv("LC_ALL", "C");
-    TestHost host("deutsch.lng");
+    TestHost host(TestHost::Options{"deutsch.lng", wxString()});
     ASSERT_TRUE(host.CopyBuiltProgramFile("deutsch.mo"));
     host.WriteProgramFile("stars.db", "");
     host.WriteSource("ABCCumulative.txt", "");

@@ -3,7 +3,7 @@
 #include "ExpectRejection.h"
 #include "RecordingViewer.h"
 #include "SourceData.h"
-#include "TestHost.h"
+#include "support/TestHost.h"
 #include "WizardDriver.h"
 #include "support/SystemReasons.h"
 #include "support/ValtEszFixture.h"

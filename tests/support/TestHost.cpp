@@ -1,11 +1,15 @@
-#include "TestHost.h"
+#include "support/TestHost.h"
 
 #include "app/HostConfig.h"
+#include "catalogue/StarCatalogue.h"
+#include "store/ObservationFile.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace
 {
@@ -18,8 +22,14 @@ std::string Settings(const FixtureFolder& root, const std::string& languageFile)
 }
 } // namespace
 
-TestHost::TestHost(const std::string& languageFile)
-    : store(root.path(), Settings(root, languageFile)),
+TestHost::TestHost()
+    : TestHost(Options())
+{
+}
+
+TestHost::TestHost(const Options& options)
+    : root(options.parentFolder),
+      store(root.path(), Settings(root, options.languageFile)),
       config(store.Open()),
       previous(hostConfig)
 {
@@ -32,22 +42,28 @@ TestHost::TestHost(const std::string& languageFile)
 
 TestHost::~TestHost()
 {
+    // The global tables outlive the host; nothing of this one may reach the
+    // next host or the disk at exit.
+    observationFile.Discard();
+    observationFile.SetPath(wxString());
+    starCatalogue.Release();
+    currentObserver.clear();
     hostConfig = previous;
 }
 
 wxString TestHost::ProgramFolder() const
 {
-    return root.File("program");
+    return root.path() + "/program";
 }
 
 wxString TestHost::DataFolder() const
 {
-    return root.File("data");
+    return root.path() + "/data";
 }
 
 wxString TestHost::SourceFolder() const
 {
-    return root.File("source");
+    return root.path() + "/source";
 }
 
 std::string TestHost::WriteSource(const std::string& name, const std::string& bytes) const
@@ -85,4 +101,29 @@ bool TestHost::CopyBuiltProgramFile(const std::string& name) const
         return false;
     }
     return wxCopyFile(built, ProgramFolder() + "/" + name);
+}
+
+void TestHost::RemoveFiles() const
+{
+    // By bytes, as the folder is removed: an input may name a file in no
+    // encoding.
+    for (const char* folder : {"source", "data", "program"})
+    {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::u8path(root.File(folder))))
+            if (!entry.is_directory(ignored))
+                std::filesystem::remove(entry.path(), ignored);
+    }
+}
+
+std::unique_ptr<HostConfig> TestHost::OpenStore() const
+{
+    return store.Open();
+}
+
+void TestHost::ReopenStore()
+{
+    config = store.Open();
+    hostConfig = config.get();
+    hostConfig->SetPath(ProgramFolder(), Program);
 }

@@ -1,0 +1,61 @@
+#ifndef PELGATH_TESTS_SUPPORT_RECORDINGREPORTER_H
+#define PELGATH_TESTS_SUPPORT_RECORDINGREPORTER_H
+
+#include "import/ImportReporter.h"
+
+#include <wx/string.h>
+
+#include <vector>
+
+// Keeps what an import run tells the user, shows nothing.  The tests keep
+// every text; the fuzzers and the benchmark keep only the tally (and the
+// first error, so that a broken run can say why), so that a long run is not
+// slowed by a growing list of texts.
+class RecordingReporter : public ImportReporter
+{
+public:
+    enum Keeping
+    {
+        keepTexts,
+        keepTally,
+    };
+
+    struct Message
+    {
+        wxString text;
+        wxString caption;
+    };
+
+    // How many of each came; kept in either way.
+    struct Tally
+    {
+        long errors = 0;
+        long rejected = 0;
+        long warnings = 0;
+        long counts = 0;
+    };
+
+    explicit RecordingReporter(Keeping keeping = keepTexts);
+
+    void SetStatus(const wxString& text) override;
+    void ReportError(const wxString& message, const wxString& caption) override;
+    void ReportRejected(const wxString& message, const wxString& caption) override;
+    void ReportWarning(const wxString& message, const wxString& caption) override;
+    void ReportCount(const wxString& message, const wxString& caption) override;
+
+    // The texts, kept only with keepTexts.
+    std::vector<wxString> statuses;
+    std::vector<Message> errors;
+    // The exclamation boxes, rejected observations and skipped observers, in
+    // the order they came.
+    std::vector<Message> rejected;
+    std::vector<Message> counts;
+
+    Tally tally;
+    wxString firstError;
+
+private:
+    Keeping keeping;
+};
+
+#endif

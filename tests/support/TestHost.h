@@ -1,0 +1,73 @@
+#ifndef PELGATH_TESTS_SUPPORT_TESTHOST_H
+#define PELGATH_TESTS_SUPPORT_TESTHOST_H
+
+#include "support/FixtureFolder.h"
+#include "support/TestStore.h"
+
+#include <wx/string.h>
+
+#include <memory>
+#include <string>
+
+class HostConfig;
+
+// A host installation of its own, for a test, a fuzz target or the
+// benchmark: a program folder (the catalogue, the import log), a data folder
+// (the observation files) and a source folder in one fresh folder, and a
+// configuration store of its own that names the data folder, installed as
+// the program's hostConfig while the object lives.  Everything is removed
+// with it, and the program's global tables are emptied, so that nothing of
+// one host reaches the next.
+class TestHost
+{
+public:
+    struct Options
+    {
+        // The host's "LanguageFile"; none means English.
+        std::string languageFile;
+        // Where the host's folder is made; empty means the system's
+        // temporary folder.
+        wxString parentFolder;
+    };
+
+    TestHost();
+    explicit TestHost(const Options& options);
+    ~TestHost();
+    TestHost(const TestHost&) = delete;
+    TestHost& operator=(const TestHost&) = delete;
+
+    // The folder that holds the host's folders and its store files.
+    const FixtureFolder& Root() const { return root; }
+    wxString ProgramFolder() const;
+    wxString DataFolder() const;
+    wxString SourceFolder() const;
+
+    // Writes a file into the source folder; gives its full path.
+    std::string WriteSource(const std::string& name, const std::string& bytes) const;
+    void WriteProgramFile(const std::string& name, const std::string& bytes) const;
+    // The bytes of a file in the data or program folder; empty when missing.
+    std::string ReadData(const std::string& name) const;
+    std::string ReadProgramFile(const std::string& name) const;
+    // Copies a file of the program folder that the build made (a message
+    // catalogue, say) into this host's program folder; false, with the reason
+    // as a test failure, when the build has no such file.
+    bool CopyBuiltProgramFile(const std::string& name) const;
+    // Removes the files of the source, data and program folders, so that one
+    // host serves one input after another.
+    void RemoveFiles() const;
+
+    // A configuration object on the host's store, as a fresh reader of it
+    // finds the store.
+    std::unique_ptr<HostConfig> OpenStore() const;
+    // Opens the store again and installs that object, as a start of the
+    // program would.
+    void ReopenStore();
+
+private:
+    FixtureFolder root;
+    TestStore store;
+    std::unique_ptr<HostConfig> config;
+    HostConfig* previous;
+};
+
+#endif
