@@ -15,6 +15,7 @@
 #include "import/ImportRun.h"
 #include "import/SourceFormat.h"
 #include "store/ObservationFile.h"
+#include "support/ImportRunTestAccess.h"
 
 #include <algorithm>
 #include <chrono>
@@ -191,7 +192,7 @@ Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vect
         cpuTimes.push_back(ProcessFigures::CpuSeconds() - cpuBefore);
         userTimes.push_back(ProcessFigures::UserSeconds() - userBefore);
 
-        figures.imported = run.importedCount;
+        figures.imported = ImportRunTestAccess::ImportedCount(run);
         figures.rejected = reporter.rejected;
         figures.errors = reporter.errors;
         figures.countMessages = reporter.counts;

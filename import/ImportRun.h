@@ -2,12 +2,12 @@
 #define PELGATH_IMPORTRUN_H
 
 #include "import/ImportOptions.h"
+#include "import/JulianDateReader.h"
 #include "import/SourceFormat.h"
 #include "store/ObservationRecord.h"
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 class ImportReporter;
 class SourceReader;
@@ -25,13 +25,6 @@ public:
     const ImportOptions& options() const { return importOptions; }
     ImportReporter& reporter() { return runReporter; }
 
-    // The per-observer sequence for a code that can name an observation file:
-    // makes `code` the current observer, opens its observation file, reads
-    // its instrument, calls readSource, then saves, counts and closes.
-    // readSource returns false when it has ended the run (after reporting
-    // through Fail).  The result is false when the run must end.
-    bool ObserverPass(const wxString& code, const std::function<bool()>& readSource);
-
     // A new record at the end of the observer's file, numbered, with the
     // observer's scope and every other byte zero, for the reader to fill in
     // place.  nullptr when the table cannot take it: the run has then ended
@@ -43,14 +36,19 @@ public:
     void Fail(const wxString& message);
     const SourceFormatInfo& sourceFormat() const { return format; }
 
-    // A Julian Date text with either decimal separator, as a number.
-    double ConvertJulianDate(std::string_view text) const;
-
-    int importedCount = 0;
-    char nativeDecimal = '.';
-    char foreignDecimal = ',';
+    const JulianDateReader& julianDates() const { return dates; }
 
 private:
+    // The tests' way to a single observer's pass and to the count.
+    friend class ImportRunTestAccess;
+
+    // The per-observer sequence for a code that can name an observation file:
+    // makes `code` the current observer, opens its observation file, reads
+    // its instrument, calls readSource, then saves, counts and closes.
+    // readSource returns false when it has ended the run (after reporting
+    // through Fail).  The result is false when the run must end.
+    bool ObserverPass(const wxString& code, const std::function<bool()>& readSource);
+
     // Each selected observer in turn; a code that cannot name a file is
     // reported and skipped.  False when the run has ended.
     bool ReadObservers(SourceReader& reader);
@@ -65,10 +63,8 @@ private:
     // the observer's scope.  Copied whole, it costs a few moves; clearing
     // and filling each record costs a string instruction and a copy.
     unsigned char blankRecord[ObservationRecord::size] = {};
-    // The decimal point strtod takes, NUL for neither "." nor ",".  Run
-    // probes it again and sets the separators from it; probed when the run
-    // is made too, for a run whose dates are converted without Run.
-    char decimalPoint;
+    const JulianDateReader dates;
+    int importedCount = 0;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "import/ByteText.h"
 #include "import/ImportRun.h"
+#include "import/JulianDateReader.h"
 #include "import/LineReader.h"
 #include "store/ObservationRecord.h"
 
@@ -132,12 +133,12 @@ bool IsObservationOf(std::string_view line, const TextObservationLayout& layout,
     return true;
 }
 
-void PackObservationLine(std::string_view line, const TextObservationLayout& layout, const ImportRun& run,
+void PackObservationLine(std::string_view line, const TextObservationLayout& layout, const JulianDateReader& dates,
                          unsigned char* record)
 {
     using Record = ObservationRecord;
     Record::PutPackedText(record, Record::packedStar, CutTrailingBlanks(ColumnText(line, layout.star)));
-    Record::SetPackedJd(record, run.ConvertJulianDate(ColumnText(line, layout.julianDate)));
+    Record::SetPackedJd(record, dates.Read(ColumnText(line, layout.julianDate)));
     char magnitude[columnTextRoom];
     Record::PutPackedText(record, Record::packedMagnitude,
                           NormaliseMagnitudeText(ColumnText(line, layout.magnitude), magnitude));
@@ -162,7 +163,7 @@ bool ImportObservationLines(LineReader& reader, const TextObservationLayout& lay
         unsigned char* record = run.NewRecord();
         if (record == nullptr)
             return false;
-        PackObservationLine(line, layout, run, record);
+        PackObservationLine(line, layout, run.julianDates(), record);
     }
     return true;
 }

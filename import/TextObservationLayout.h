@@ -8,6 +8,7 @@
 #include <utility>
 
 class ImportRun;
+class JulianDateReader;
 class LineReader;
 
 // Where the fields of one observation stand in a fixed-column text line.
@@ -38,9 +39,8 @@ struct TextObservationLayout
 bool IsObservationOf(std::string_view line, const TextObservationLayout& layout, std::string_view observer);
 
 // Packs the line's observation into a record whose bytes are zero, every
-// field but scope and id.  The run converts the Julian Date with its decimal
-// separators.
-void PackObservationLine(std::string_view line, const TextObservationLayout& layout, const ImportRun& run,
+// field but scope and id.
+void PackObservationLine(std::string_view line, const TextObservationLayout& layout, const JulianDateReader& dates,
                          unsigned char* record);
 
 // Adds each remaining line of the reader that is an observation of the

@@ -106,7 +106,7 @@ bool ValtEszReader::ReadObservation(const ValtEszObservation& source)
     if (record == nullptr)
         return false;
     std::memcpy(record + ObservationRecord::packedStar.offset, star, sizeof star);
-    ObservationRecord::SetPackedJd(record, run.ConvertJulianDate(source.jdText()) + 2400000.0);
+    ObservationRecord::SetPackedJd(record, run.julianDates().Read(source.jdText()) + 2400000.0);
     SetMagnitude(record, source);
     ObservationRecord::PutPackedText(record, ObservationRecord::packedBand, "mv");
     return true;

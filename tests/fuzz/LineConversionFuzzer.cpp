@@ -1,9 +1,6 @@
-#include "import/ImportOptions.h"
-#include "import/ImportRun.h"
+#include "import/JulianDateReader.h"
 #include "import/TextObservationLayout.h"
 #include "store/ObservationRecord.h"
-
-#include "FuzzHost.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -47,20 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Lines of the observer in hand, as well as lines of someone else.
     const std::string observer = data[0] & 2 ? std::string(Column(line, layout.observer)) : std::string("ABC");
-    ImportOptions options;
-    SilentReporter reporter;
-    ImportRun run(options, reporter);
-    if (data[0] & 4)
-    {
-        run.nativeDecimal = ',';
-        run.foreignDecimal = '.';
-    }
+    // A runtime that takes neither "." nor ",", as well as this one.
+    const JulianDateReader dates = data[0] & 4 ? JulianDateReader('\0') : JulianDateReader();
     if (!IsObservationOf(line, layout, observer))
         return 0;
     if (line.empty() || Column(line, layout.observer) != observer)
         std::abort();
     unsigned char packed[ObservationRecord::size] = {};
-    PackObservationLine(line, layout, run, packed);
+    PackObservationLine(line, layout, dates, packed);
     const ObservationRecord record = ObservationRecord::Unpack(packed);
     if (!Terminated(record.star, sizeof record.star) || !Terminated(record.magnitude, sizeof record.magnitude)
         || !Terminated(record.band, sizeof record.band) || !Terminated(record.text11, sizeof record.text11)

@@ -9,6 +9,7 @@
 
 #include "FuzzHost.h"
 #include "support/FileBytes.h"
+#include "support/ImportRunTestAccess.h"
 
 #include <wx/dir.h>
 
@@ -81,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int stored = StoredRecords(host.dataFolder);
     if (reporter.counts == 1)
     {
-        if (reporter.errors != 0 || run.importedCount != stored)
+        if (reporter.errors != 0 || ImportRunTestAccess::ImportedCount(run) != stored)
             std::abort();
     }
     else if (reporter.errors != 1 || reporter.counts != 0)

@@ -6,6 +6,7 @@
 #include "import/SourceFormat.h"
 #include "store/ObservationFile.h"
 #include "support/ImportFixture.h"
+#include "support/ImportRunTestAccess.h"
 #include "support/SourceSamples.h"
 #include "support/ValtEszFixture.h"
 #include "support/SystemReasons.h"
@@ -314,7 +315,7 @@ TEST_F(ImportRunTest, FailedSaveWritesNothingThenOrLater)
     options.formatIndex = SourceFormat::PCObs;
     ImportRun run(options, reporter);
 
-    const bool goOn = run.ObserverPass(wxString(code), [&] {
+    const bool goOn = ImportRunTestAccess::ObserverPass(run, wxString(code), [&] {
         unsigned char* record = run.NewRecord();
         EXPECT_NE(record, nullptr);
         if (record != nullptr)
@@ -327,7 +328,7 @@ TEST_F(ImportRunTest, FailedSaveWritesNothingThenOrLater)
     EXPECT_EQ(reporter.errors[0].text, WithReason("Observation file '" + dataFolder + "/" + code
                                                       + ".obs' cannot be written.",
                                                   SystemReasons::nameTooLong));
-    EXPECT_EQ(run.importedCount, 0);
+    EXPECT_EQ(ImportRunTestAccess::ImportedCount(run), 0);
     // What program exit does with the table: nothing reaches the disk.
     observationFile.Close();
     EXPECT_EQ(FileBytes(DataFile(code + ".obs")), old);
@@ -338,15 +339,16 @@ TEST_F(ImportRunTest, ObserverPassSavesCountsAndCloses)
 {
     root.Write("data/ABC.obs", ObsFile({9}));
     WriteConfig("User/ABC/LastUsedScope", "Binoculars 10x50");
+    options.formatIndex = SourceFormat::PCObs;
     ImportRun run(options, reporter);
-    const bool goOn = run.ObserverPass("ABC", [&] {
+    const bool goOn = ImportRunTestAccess::ObserverPass(run, "ABC", [&] {
         EXPECT_EQ(currentObserver, "ABC");
         for (int i = 0; i < 2; ++i)
             EXPECT_NE(run.NewRecord(), nullptr);
         return true;
     });
     EXPECT_TRUE(goOn);
-    EXPECT_EQ(run.importedCount, 2);
+    EXPECT_EQ(ImportRunTestAccess::ImportedCount(run), 2);
     EXPECT_EQ(observationFile.count(), 0);
     const auto records = StoredRecords("ABC");
     ASSERT_EQ(records.size(), 3u);
@@ -354,22 +356,23 @@ TEST_F(ImportRunTest, ObserverPassSavesCountsAndCloses)
     EXPECT_EQ(records[2].id, 11);
     EXPECT_EQ(FieldText(records[2].scope), "Binoculars 10x5");
 
-    EXPECT_FALSE(run.ObserverPass("DEF", [] { return false; }));
+    EXPECT_FALSE(ImportRunTestAccess::ObserverPass(run, "DEF", [] { return false; }));
 }
 
 // The table's memory is used again observer after observer: a new record must
 // hold none of the bytes that the previous observer's records left there.
 TEST_F(ImportRunTest, NewRecordHoldsOnlyItsIdAndScope)
 {
+    options.formatIndex = SourceFormat::PCObs;
     ImportRun run(options, reporter);
-    ASSERT_TRUE(run.ObserverPass("ABC", [&] {
+    ASSERT_TRUE(ImportRunTestAccess::ObserverPass(run, "ABC", [&] {
         unsigned char* record = run.NewRecord();
         EXPECT_NE(record, nullptr);
         if (record != nullptr)
             std::memset(record, 0xFF, ObservationRecord::size);
         return true;
     }));
-    ASSERT_TRUE(run.ObserverPass("DEF", [&] { return run.NewRecord() != nullptr; }));
+    ASSERT_TRUE(ImportRunTestAccess::ObserverPass(run, "DEF", [&] { return run.NewRecord() != nullptr; }));
 
     std::string expected(ObservationRecord::size, '\0');
     expected[0] = 1;

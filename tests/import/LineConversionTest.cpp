@@ -1,6 +1,7 @@
 #include "import/TextObservationLayout.h"
 
 #include "import/ImportRun.h"
+#include "import/JulianDateReader.h"
 #include "store/ObservationRecord.h"
 #include "support/ImportFixture.h"
 
@@ -27,12 +28,12 @@ std::string Magnitude(std::string_view column)
 // The record a line of `observer` gives, packed as the import packs it and
 // read back; nothing for a line that is not the observer's.
 std::optional<ObservationRecord> Convert(std::string_view line, const TextObservationLayout& layout,
-                                         std::string_view observer, const ImportRun& run)
+                                         std::string_view observer, const JulianDateReader& dates)
 {
     if (!IsObservationOf(line, layout, observer))
         return std::nullopt;
     unsigned char packed[ObservationRecord::size] = {};
-    PackObservationLine(line, layout, run, packed);
+    PackObservationLine(line, layout, dates, packed);
     return ObservationRecord::Unpack(packed);
 }
 
@@ -112,9 +113,7 @@ TEST(SplitBandColumn, SeparatesBandAndCodes)
 class ConvertObservationLineTest : public ::testing::Test
 {
 protected:
-    RecordingReporter reporter;
-    ImportOptions options;
-    ImportRun run{options, reporter};
+    const JulianDateReader dates;
 };
 
 TEST_F(ConvertObservationLineTest, FillsEveryFieldFromItsKsoloColumn)
@@ -123,7 +122,7 @@ TEST_F(ConvertObservationLineTest, FillsEveryFieldFromItsKsoloColumn)
         BuildLine(TextObservationLayout::ksolo,
                   {"  R \xC8\xE9G\xFF  ", "2451234.5678", "< 11 :", " V  A B", "ABC", "comp 11 \x80x", "t7 \x9A",
                    "remark \xE1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p"});
-    const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", run);
+    const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", dates);
     ASSERT_TRUE(record);
     EXPECT_EQ(FieldText(record->star), "  R \xC8\xE9G\xFF");
     EXPECT_DOUBLE_EQ(record->jd, 2451234.5678);
@@ -141,7 +140,7 @@ TEST_F(ConvertObservationLineTest, ReadsThePcobsColumns)
 {
     const std::string line = BuildLine(TextObservationLayout::pcobs,
                                        {"SS CYG", "2450000.25", "12", " B  X", "XYZ", "eleven", "seven", "thirty-two"});
-    const auto record = Convert(line, TextObservationLayout::pcobs, "XYZ", run);
+    const auto record = Convert(line, TextObservationLayout::pcobs, "XYZ", dates);
     ASSERT_TRUE(record);
     EXPECT_EQ(FieldText(record->star), "SS CYG");
     EXPECT_DOUBLE_EQ(record->jd, 2450000.25);
@@ -156,14 +155,14 @@ TEST_F(ConvertObservationLineTest, ReadsThePcobsColumns)
 TEST_F(ConvertObservationLineTest, SkipsLinesOfOthers)
 {
     const std::string ours = BuildLine(TextObservationLayout::ksolo, {"X", "1", "2", "", "ABC", "", "", ""});
-    EXPECT_TRUE(Convert(ours, TextObservationLayout::ksolo, "ABC", run));
-    EXPECT_FALSE(Convert("", TextObservationLayout::ksolo, "ABC", run));
-    EXPECT_FALSE(Convert(ours, TextObservationLayout::ksolo, "abc", run));
-    EXPECT_FALSE(Convert(ours, TextObservationLayout::ksolo, "ABD", run));
-    EXPECT_FALSE(Convert(ours.substr(0, 62), TextObservationLayout::ksolo, "ABC", run));
-    EXPECT_FALSE(Convert(ours.substr(0, 40), TextObservationLayout::ksolo, "ABC", run));
+    EXPECT_TRUE(Convert(ours, TextObservationLayout::ksolo, "ABC", dates));
+    EXPECT_FALSE(Convert("", TextObservationLayout::ksolo, "ABC", dates));
+    EXPECT_FALSE(Convert(ours, TextObservationLayout::ksolo, "abc", dates));
+    EXPECT_FALSE(Convert(ours, TextObservationLayout::ksolo, "ABD", dates));
+    EXPECT_FALSE(Convert(ours.substr(0, 62), TextObservationLayout::ksolo, "ABC", dates));
+    EXPECT_FALSE(Convert(ours.substr(0, 40), TextObservationLayout::ksolo, "ABC", dates));
     // The PCObs code stands elsewhere.
-    EXPECT_FALSE(Convert(ours, TextObservationLayout::pcobs, "ABC", run));
+    EXPECT_FALSE(Convert(ours, TextObservationLayout::pcobs, "ABC", dates));
 }
 
 TEST_F(ConvertObservationLineTest, ShortLineGivesWhatItHolds)
@@ -171,7 +170,7 @@ TEST_F(ConvertObservationLineTest, ShortLineGivesWhatItHolds)
     const std::string full = BuildLine(TextObservationLayout::ksolo,
                                        {"RR LYR", "2451000.5", "9.8", " V  K", "ABC", "ABCDEFGHIJK", "1234567", "x"});
     const std::string line = full.substr(0, 70);
-    const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", run);
+    const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", dates);
     ASSERT_TRUE(record);
     EXPECT_EQ(FieldText(record->star), "RR LYR");
     EXPECT_DOUBLE_EQ(record->jd, 2451000.5);
@@ -188,7 +187,7 @@ TEST_F(ConvertObservationLineTest, BoundsEveryField)
     const std::string text32(32, 'r');
     const std::string line =
         BuildLine(TextObservationLayout::ksolo, {"ABCDEFGHIJ", "", "", "CODESXY", "ABC", "", "", text32});
-    const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", run);
+    const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", dates);
     ASSERT_TRUE(record);
     EXPECT_EQ(FieldText(record->star), "ABCDEFGHIJ");
     EXPECT_EQ(record->jd, 0.0);
@@ -201,7 +200,7 @@ TEST_F(ConvertObservationLineTest, BoundsEveryField)
 TEST_F(ConvertObservationLineTest, TakesBlanksAndTabsAsTheyStand)
 {
     const std::string line = BuildLine(TextObservationLayout::ksolo, {"\tX   \t   ", "", "", "", "ABC", "", "", ""});
-    const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", run);
+    const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", dates);
     ASSERT_TRUE(record);
     EXPECT_EQ(FieldText(record->star), "\tX   \t");
 }
@@ -212,7 +211,7 @@ struct DateCase
     double expected;
 };
 
-void ExpectDates(const ImportRun& run)
+void ExpectDates(const JulianDateReader& dates)
 {
     const DateCase cases[] = {
         {"2451234.5", 2451234.5},
@@ -224,15 +223,15 @@ void ExpectDates(const ImportRun& run)
         {"JD", 0.0},
     };
     for (const DateCase& c : cases)
-        EXPECT_DOUBLE_EQ(run.ConvertJulianDate(c.text), c.expected) << '"' << c.text << '"';
+        EXPECT_DOUBLE_EQ(dates.Read(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST_F(ConvertObservationLineTest, JulianDateTakesEitherSeparator)
 {
-    ExpectDates(run);
+    ExpectDates(dates);
 }
 
-// The run reads plain dates itself, for speed; every text must still give
+// The reader reads plain dates itself, for speed; every text must still give
 // strtod's value to the last bit, after the comma is made a point.
 TEST_F(ConvertObservationLineTest, JulianDateIsStrtodsValueOfEveryText)
 {
@@ -293,7 +292,7 @@ TEST_F(ConvertObservationLineTest, JulianDateIsStrtodsValueOfEveryText)
     for (const std::string& text : texts)
     {
         const double expected = strtodValue(text);
-        const double value = run.ConvertJulianDate(text);
+        const double value = dates.Read(text);
         EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << '"' << text << "\" " << value;
     }
 }
@@ -320,9 +319,9 @@ TEST_F(CommaLocaleTest, RunFindsTheCommaAndDatesStayTheSame)
     options.formatIndex = SourceFormat::PCObs;
     ImportRun run(options, reporter);
     run.Run();
-    EXPECT_EQ(run.nativeDecimal, ',');
-    EXPECT_EQ(run.foreignDecimal, '.');
-    ExpectDates(run);
+    EXPECT_EQ(run.julianDates().nativeDecimal(), ',');
+    EXPECT_EQ(run.julianDates().foreignDecimal(), '.');
+    ExpectDates(run.julianDates());
 
     Source("ABCCumulative.txt",
            "h1\nh2\n" + BuildLine(TextObservationLayout::pcobs, {"S", "2451234.5", "", "", "ABC", "", "", ""}) + "\n"
