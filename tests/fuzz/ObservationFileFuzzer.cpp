@@ -2,8 +2,9 @@
 #include "store/ObservationFile.h"
 #include "store/ObservationRecord.h"
 
-#include "FuzzHost.h"
+#include "FuzzTarget.h"
 #include "support/FileBytes.h"
+#include "support/TestHost.h"
 
 #include <algorithm>
 #include <climits>
@@ -12,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The first byte says how many observations to add; the rest is the
@@ -23,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const FuzzHost& host = FuzzHost::Get();
+    const TestHost& host = FuzzTarget::Host();
     const int added = data[0] % 8;
-    const std::string_view content(reinterpret_cast<const char*>(data + 1), size - 1);
-    const std::string path = FuzzHost::Write(host.dataFolder, "ABC.obs", content);
+    const std::string content(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::string path = host.Root().Write("data/ABC.obs", content);
     currentObserver = "ABC";
 
     if (observationFile.Open() != 0)

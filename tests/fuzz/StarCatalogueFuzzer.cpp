@@ -1,13 +1,13 @@
 #include "catalogue/StarCatalogue.h"
 
-#include "FuzzHost.h"
+#include "FuzzTarget.h"
+#include "support/TestHost.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <string_view>
 
 namespace
 {
@@ -50,9 +50,7 @@ void CheckLookup(const char (&name)[sizeof(StarCatalogueEntry::name)])
 // bytes at other offsets, are looked up.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const FuzzHost& host = FuzzHost::Get();
-    const std::string_view content(reinterpret_cast<const char*>(data), size);
-    FuzzHost::Write(host.programFolder, "stars.db", content);
+    FuzzTarget::Host().WriteProgramFile("stars.db", std::string(reinterpret_cast<const char*>(data), size));
 
     if (starCatalogue.Load() != 0 || starCatalogue.count() != static_cast<int>(size / sizeof(StarCatalogueEntry)))
         std::abort();

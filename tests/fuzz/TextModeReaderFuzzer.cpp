@@ -1,6 +1,7 @@
 #include "import/TextModeReader.h"
 
-#include "FuzzHost.h"
+#include "FuzzTarget.h"
+#include "support/TestHost.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2)
         return 0;
     const std::size_t step = 1 + data[0] % 64;
-    const std::string_view content(reinterpret_cast<const char*>(data + 2), size - 2);
+    const std::string content(reinterpret_cast<const char*>(data + 2), size - 2);
     const long offset = content.empty() ? 0 : data[1] % (content.size() + 1);
-    const std::string path = FuzzHost::Write(FuzzHost::Get().sourceFolder, "table.dbf", content);
+    const std::string path = FuzzTarget::Host().WriteSource("table.dbf", content);
 
     TextModeReader reader;
     if (!reader.Open(path) || reader.Length() != static_cast<long>(content.size()))

@@ -7,9 +7,11 @@
 #include "store/ObservationFile.h"
 #include "store/ObservationRecord.h"
 
-#include "FuzzHost.h"
+#include "FuzzTarget.h"
 #include "support/FileBytes.h"
 #include "support/ImportRunTestAccess.h"
+#include "support/RecordingReporter.h"
+#include "support/TestHost.h"
 
 #include <wx/dir.h>
 
@@ -51,47 +53,46 @@ int StoredRecords(const wxString& dataFolder)
 }
 } // namespace
 
-// The input holds three files cut at FuzzHost::partSeparator: the star table
+// The input holds three files cut at FuzzTarget::partSeparator: the star table
 // "C_cszot.dbf", the host's "stars.db" and the observation table
 // "c_eszl.dbf".  The observers found in the table are discovered as the
 // observer page finds them and imported; the count the run reports must be
 // what reached the disk.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const FuzzHost& host = FuzzHost::Get();
-    const auto parts = FuzzHost::Parts(data, size, 3);
-    FuzzHost::Clear(host.sourceFolder);
-    FuzzHost::Clear(host.dataFolder);
-    FuzzHost::Clear(host.programFolder);
-    FuzzHost::Write(host.sourceFolder, "C_CSZOT.DBF", parts[0]);
-    FuzzHost::Write(host.programFolder, "stars.db", parts[1]);
-    FuzzHost::Write(host.sourceFolder, "c_eszl.dbf", parts[2]);
+    const TestHost& host = FuzzTarget::Host();
+    const auto parts = FuzzTarget::Parts(data, size, 3);
+    host.RemoveFiles();
+    host.WriteSource("C_CSZOT.DBF", std::string(parts[0]));
+    host.WriteProgramFile("stars.db", std::string(parts[1]));
+    host.WriteSource("c_eszl.dbf", std::string(parts[2]));
     hostConfig->Write("Users", "");
 
     ImportOptions options;
     options.formatIndex = SourceFormat::VALT_ESZ;
-    options.sourceFolder = data[0] & 1 ? host.sourceFolder + "/" : host.sourceFolder;
+    options.sourceFolder = data[0] & 1 ? host.SourceFolder() + "/" : host.SourceFolder();
     const wxArrayString codes = ObserverDiscovery::Discover(SourceFormat::VALT_ESZ, options.sourceFolder);
     for (std::size_t i = 0; i < codes.size() && i < 8; ++i)
         options.observers.Add(codes[i]);
 
-    SilentReporter reporter;
+    RecordingReporter reporter(RecordingReporter::keepTally);
     ImportRun run(options, reporter);
     run.Run();
 
-    const int stored = StoredRecords(host.dataFolder);
-    if (reporter.counts == 1)
+    const int stored = StoredRecords(host.DataFolder());
+    const RecordingReporter::Tally& told = reporter.tally;
+    if (told.counts == 1)
     {
-        if (reporter.errors != 0 || ImportRunTestAccess::ImportedCount(run) != stored)
+        if (told.errors != 0 || ImportRunTestAccess::ImportedCount(run) != stored)
             std::abort();
     }
-    else if (reporter.errors != 1 || reporter.counts != 0)
+    else if (told.errors != 1 || told.counts != 0)
     {
         std::abort();
     }
     // Every rejected observation is listed, one line each, whatever its bytes.
-    const std::string list = FileBytes((host.programFolder + "/Pelgath-rejected.txt").utf8_string());
-    if (std::count(list.begin(), list.end(), '\n') != reporter.rejected)
+    const std::string list = host.ReadProgramFile("Pelgath-rejected.txt");
+    if (std::count(list.begin(), list.end(), '\n') != told.rejected)
         std::abort();
     observationFile.Discard();
     starCatalogue.Release();
