@@ -5,17 +5,17 @@
 
 #include "BenchmarkData.h"
 #include "ChildProcess.h"
-#include "CountingReporter.h"
 #include "FloorFiles.h"
 #include "ProcessFigures.h"
 
-#include "app/HostConfig.h"
 #include "catalogue/StarCatalogue.h"
 #include "import/ImportOptions.h"
 #include "import/ImportRun.h"
 #include "import/SourceFormat.h"
 #include "store/ObservationFile.h"
 #include "support/ImportRunTestAccess.h"
+#include "support/RecordingReporter.h"
+#include "support/TestHost.h"
 
 #include <algorithm>
 #include <chrono>
@@ -133,37 +133,20 @@ Spread MeasureFloor(const std::vector<fs::path>& sources, const std::vector<std:
     return SpreadOf(times);
 }
 
-#ifdef __WINDOWS__
-// The registry, under a name of the format's own.
-std::unique_ptr<HostConfig> OpenStore(const fs::path&, const std::string& name)
-{
-    return std::make_unique<HostConfig>("Pelgath-benchmark-" + name);
-}
-#else
-// Files of the format's own in the data folder.
-std::unique_ptr<HostConfig> OpenStore(const fs::path& root, const std::string& name)
-{
-    return std::make_unique<HostConfig>("Pelora", (root / (name + "-user.conf")).string(),
-                                        (root / (name + "-machine.conf")).string());
-}
-#endif
-
-// One format's run.  The source files are in the page cache from being written, for the
-// run and for the floor alike.
+// One format's run, in a host installation of its own in the data folder,
+// whose program folder gets a copy of the catalogue.  The source files are in
+// the page cache from being written, for the run and for the floor alike.
 Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vector<std::string>& codes)
 {
     Figures figures;
     const std::string name = FolderName(format);
     const fs::path sourceFolder = root / name;
-    const fs::path programFolder = root / "program";
-    const fs::path dataFolder = root / (name + "-data");
-    fs::create_directories(dataFolder);
-
-    const std::unique_ptr<HostConfig> store = OpenStore(root, name);
-    HostConfig& config = *store;
-    hostConfig = &config;
-    config.Write("Directories/DataPath", dataFolder.string());
-    config.SetPath(programFolder.string(), Program);
+    TestHost::Options inDataFolder;
+    inDataFolder.parentFolder = wxString::FromUTF8(root.u8string());
+    const TestHost host(inDataFolder);
+    const fs::path programFolder = fs::u8path(host.Root().File("program"));
+    const fs::path dataFolder = fs::u8path(host.Root().File("data"));
+    fs::copy_file(root / "program" / "stars.db", programFolder / "stars.db");
 
     ImportOptions options;
     options.sourceFolder = sourceFolder.string();
@@ -181,7 +164,7 @@ Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vect
     {
         fs::remove_all(dataFolder);
         fs::create_directories(dataFolder);
-        CountingReporter reporter;
+        RecordingReporter reporter(RecordingReporter::keepTally);
         ImportRun run(options, reporter);
         FloorFiles::Settle(root);
         const double cpuBefore = ProcessFigures::CpuSeconds();
@@ -193,9 +176,9 @@ Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vect
         userTimes.push_back(ProcessFigures::UserSeconds() - userBefore);
 
         figures.imported = ImportRunTestAccess::ImportedCount(run);
-        figures.rejected = reporter.rejected;
-        figures.errors = reporter.errors;
-        figures.countMessages = reporter.counts;
+        figures.rejected = reporter.tally.rejected + reporter.tally.warnings;
+        figures.errors = reporter.tally.errors;
+        figures.countMessages = reporter.tally.counts;
         std::snprintf(figures.firstError, sizeof figures.firstError, "%s", reporter.firstError.utf8_str().data());
         observationFile.Discard();
         starCatalogue.Release();
@@ -222,8 +205,6 @@ Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vect
             std::max(figures.largestObservationFile, static_cast<double>(outputSizes.back()));
     }
     figures.floorSeconds = MeasureFloor(sources, outputSizes, root, root / (name + "-floor"), figures.sourceBytes);
-    fs::remove_all(dataFolder);
-    config.DeleteAll();
     return figures;
 }
 
