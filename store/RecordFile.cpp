@@ -15,9 +15,6 @@ namespace
 const unsigned char versionTwoHeader[8] = {'/', 'O', 'B', 'S', ':', 'V', '2', '\0'};
 const int headerSize = sizeof versionTwoHeader;
 const int growthStep = 16;
-// About what one write hands the system, in whole records: the disk can
-// start on a piece while the next is copied.
-const std::size_t writePiece = 1 << 20;
 
 // Reads until the buffer is full or the file ends; -1 on a read error.
 long long ReadAll(wxFile& file, unsigned char* buffer, size_t size)
@@ -41,7 +38,7 @@ RecordFile::RecordFile(int recordSize, int keyLength, bool binaryKey)
     : bytesPerRecord(recordSize),
       keyLength(keyLength),
       binaryKey(binaryKey),
-      recordsPerPiece(std::max(1, static_cast<int>(writePiece / static_cast<size_t>(recordSize))))
+      writer(recordSize)
 {
 }
 
@@ -141,11 +138,10 @@ int RecordFile::Save()
     lastError = SystemError();
     if (filePath.empty() || !isModified)
         return 0;
-    const wxString target = SaveTarget();
-    if (ahead.IsOpen() && ahead.target() == target && aheadVersion == fileVersion)
-        return FinishWriteAhead();
-    DropWriteAhead();
-    return WriteTo(target);
+    if (writer.Finish(SaveTarget(), Header(), records, recordCount))
+        return 0;
+    lastError = writer.error();
+    return -1;
 }
 
 wxString RecordFile::SaveTarget() const
@@ -158,65 +154,20 @@ wxString RecordFile::SaveTarget() const
     return target.GetFullPath();
 }
 
-int RecordFile::WriteTo(const wxString& target)
+std::string_view RecordFile::Header() const
 {
-    ReplacementFile out;
-    if (out.Begin(target) && (fileVersion != 2 || out.Write(versionTwoHeader, headerSize))
-        && WriteRecords(out, 0, recordCount) && out.Commit())
-        return 0;
-    lastError = out.error();
-    return -1;
-}
-
-bool RecordFile::WriteRecords(ReplacementFile& out, int from, int to) const
-{
-    for (int start = from; start < to;)
-    {
-        const int count = std::min(recordsPerPiece, to - start);
-        if (!out.Write(records + static_cast<size_t>(start) * bytesPerRecord,
-                       static_cast<size_t>(count) * bytesPerRecord))
-            return false;
-        start += count;
-    }
-    return true;
+    if (fileVersion != 2)
+        return {};
+    return std::string_view(reinterpret_cast<const char*>(versionTwoHeader), headerSize);
 }
 
 void RecordFile::WriteAhead()
 {
-    if (aheadRefused || filePath.empty() || !isModified || recordCount - aheadCount < recordsPerPiece)
+    if (filePath.empty() || !isModified || !writer.Due(recordCount))
         return;
     // Save writes the whole table after a failure here, and it is Save that
     // reports what goes wrong.
-    bool written = true;
-    if (!ahead.IsOpen())
-    {
-        aheadCount = 0;
-        aheadVersion = fileVersion;
-        written = ahead.Begin(SaveTarget()) && (aheadVersion != 2 || ahead.Write(versionTwoHeader, headerSize));
-    }
-    if (written && WriteRecords(ahead, aheadCount, recordCount))
-    {
-        ahead.StartWriteback();
-        aheadCount = recordCount;
-        return;
-    }
-    DropWriteAhead();
-    aheadRefused = true;
-}
-
-int RecordFile::FinishWriteAhead()
-{
-    const bool saved = WriteRecords(ahead, aheadCount, recordCount) && ahead.Commit();
-    if (!saved)
-        lastError = ahead.error();
-    DropWriteAhead();
-    return saved ? 0 : -1;
-}
-
-void RecordFile::DropWriteAhead()
-{
-    ahead.Abandon();
-    aheadCount = 0;
+    writer.Advance(SaveTarget(), Header(), records, recordCount);
 }
 
 int RecordFile::Close()
@@ -228,8 +179,7 @@ int RecordFile::Close()
 
 void RecordFile::Discard()
 {
-    DropWriteAhead();
-    aheadRefused = false;
+    writer.Reset();
     recordCount = 0;
     recordCapacity = 0;
     isModified = false;

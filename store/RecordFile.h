@@ -1,12 +1,13 @@
 #ifndef PELGATH_RECORDFILE_H
 #define PELGATH_RECORDFILE_H
 
-#include "store/ReplacementFile.h"
+#include "store/AheadWriter.h"
 #include "store/SystemError.h"
 
 #include <wx/string.h>
 
 #include <cstddef>
+#include <string_view>
 
 // A file of fixed-size records held wholly in memory, with the optional
 // "/OBS:V2" header.  Results follow the host's convention: 0 success, -1 failure.
@@ -74,10 +75,6 @@ private:
     const int bytesPerRecord;
     const int keyLength;
     const bool binaryKey;
-    // The records written at a time, Save's and WriteAhead's, set once: an
-    // import asks WriteAhead for every record, and a division each time
-    // shows in its profile.
-    const int recordsPerPiece;
     wxString filePath;
     int newFileVersion = 1;
     int fileVersion = 1;
@@ -94,21 +91,14 @@ private:
 
     bool KeyEquals(const unsigned char* record, const unsigned char* key) const;
     bool Reserve(std::size_t bytes);
-    int WriteTo(const wxString& target);
     // The absolute path of the file, as Save writes it.
     wxString SaveTarget() const;
-    bool WriteRecords(ReplacementFile& out, int from, int to) const;
+    // What the file starts with before its records.
+    std::string_view Header() const;
     int LoadRecords();
-    int FinishWriteAhead();
-    void DropWriteAhead();
 
-    // The records [0, aheadCount) and the header of version aheadVersion,
-    // written ahead by WriteAhead.
-    ReplacementFile ahead;
-    int aheadCount = 0;
-    int aheadVersion = 0;
-    // WriteAhead failed for this table: Save writes it whole.
-    bool aheadRefused = false;
+    // Save's writer, also of the records written ahead.
+    AheadWriter writer;
 };
 
 #endif
