@@ -9,6 +9,7 @@
 // Each case runs alone in its process, since the framework starts once per
 // process; ctest keeps the Windows cases apart, as they share the registry key.
 #include "app/ImportApp.h"
+#include "support/TestPlatform.h"
 #include "wizard/ImportWizard.h"
 
 #include <wx/dialog.h>
@@ -20,12 +21,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-
-#ifdef __WINDOWS__
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace
 {
@@ -76,65 +71,6 @@ std::string Folder(const char* path)
     return end == std::string::npos ? std::string(".") : text.substr(0, end);
 }
 
-#ifdef __WINDOWS__
-
-const wchar_t* const hostKey = L"Software\\Morvel\\Pelora";
-
-bool SetText(HKEY key, const wchar_t* name, const std::string& text)
-{
-    const std::wstring wide(text.begin(), text.end());
-    return RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
-                          static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)))
-           == ERROR_SUCCESS;
-}
-
-bool Configure(const std::string& release)
-{
-    HKEY key;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, hostKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
-        return false;
-    HKEY directories;
-    bool written = SetText(key, L"ProgramRelease", release)
-                   && RegCreateKeyExW(key, L"Directories", 0, nullptr, 0, KEY_WRITE, nullptr, &directories, nullptr)
-                          == ERROR_SUCCESS;
-    if (written)
-    {
-        written = SetText(directories, L"DataPath", "C:\\");
-        RegCloseKey(directories);
-    }
-    RegCloseKey(key);
-    return written;
-}
-
-void Unconfigure()
-{
-    RegDeleteTreeW(HKEY_CURRENT_USER, hostKey);
-}
-
-#else
-
-std::string home;
-
-bool Configure(const std::string& release)
-{
-    char pattern[] = "/tmp/pelgath-exit-status.XXXXXX";
-    if (!mkdtemp(pattern))
-        return false;
-    home = pattern;
-    setenv("HOME", home.c_str(), 1);
-    std::ofstream store(home + "/.Pelora");
-    store << "ProgramRelease=" << release << "\n[Directories]\nDataPath=" << home << "\n";
-    return static_cast<bool>(store);
-}
-
-void Unconfigure()
-{
-    std::remove((home + "/.Pelora").c_str());
-    rmdir(home.c_str());
-}
-
-#endif
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -151,8 +87,9 @@ int main(int argc, char** argv)
     const std::string scenario = expected->scenario;
     const std::string catalogue = Folder(argv[0]) + "/stars.db";
     std::remove(catalogue.c_str());
-    const bool configured = scenario == "wizard" ? Configure("2.0") && std::ofstream(catalogue).good()
-                                                 : Configure("1.1.4");
+    const bool configured = scenario == "wizard"
+                                ? TestPlatform::LayOutProgramsStore("2.0") && std::ofstream(catalogue).good()
+                                : TestPlatform::LayOutProgramsStore("1.1.4");
     if (!configured)
     {
         std::fprintf(stderr, "cannot lay out the stand-in host\n");
@@ -169,7 +106,7 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new ImportApp);
     const int status = wxEntry(programArgc, programArgv);
     answers.Unregister();
-    Unconfigure();
+    TestPlatform::RemoveProgramsStore();
     std::remove(catalogue.c_str());
 
     std::printf("%s: exit status %d, %d message box(es), %d wizard(s)\n", scenario.c_str(), status, answers.boxes,

@@ -1,19 +1,16 @@
 #include "app/HostConfig.h"
 #include "app/HelpViewer.h"
 #include "support/FixtureFolder.h"
+#include "support/TestPlatform.h"
 #include "support/TestStore.h"
 
 #include <gtest/gtest.h>
-#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
-#ifdef __WINDOWS__
-#include <wx/msw/registry.h>
-#endif
-
+#include <optional>
 #include <string>
 
 namespace
@@ -21,45 +18,12 @@ namespace
 
 wxInitializer wxRuntime;
 
-#ifdef __WINDOWS__
-
-// A value of the store as the registry holds it, read past the configuration
-// object: "Group/name" is the value name of the sub-key Group.  "(none)" when
-// there is no such value.
-wxString RegistryValue(wxRegKey::StdKey root, const TestStore& store, const wxString& entry)
-{
-    wxLogNull absentIsNone;
-    wxString keyPath = "Software\\Morvel\\" + store.AppName();
-    if (entry.Contains("/"))
-        keyPath += "\\" + entry.BeforeLast('/');
-    const wxString name = entry.AfterLast('/');
-    wxRegKey key(root, keyPath);
-    wxString value;
-    if (!key.Exists() || !key.HasValue(name) || !key.QueryValue(name, value))
-        return "(none)";
-    return value;
-}
-
-#else
-
-wxString ReadWhole(const wxString& path)
-{
-    wxString text;
-    wxLogNull absentIsEmpty;
-    wxFFile file(path, "rb");
-    if (file.IsOpened())
-        file.ReadAll(&text, wxConvISO8859_1);
-    return text;
-}
-
 bool assertionSeen = false;
 
 void NoteAssertion(const wxString&, int, const wxString&, const wxString&, const wxString&)
 {
     assertionSeen = true;
 }
-
-#endif
 
 class HostConfigTest : public ::testing::Test
 {
@@ -89,13 +53,15 @@ TEST_F(HostConfigTest, ValuesAndDefaultsExpandEnvironmentVariables)
     EXPECT_EQ(config->Read("Directories/DataPath", ""), "/mnt/sky/data");
     EXPECT_EQ(config->Read("Absent", "\\$keep"), "$keep");
     EXPECT_EQ(config->Read("Absent", "${PELGATH_TEST_ROOT}"), "/mnt/sky");
-#ifdef __WINDOWS__
-    // The system's own spelling of a variable counts only on Windows.
-    EXPECT_EQ(config->Read("Directories/Report", ""), "/mnt/sky/r");
-    EXPECT_EQ(config->Read("Absent", "\\%PELGATH_TEST_ROOT%"), "%PELGATH_TEST_ROOT%");
-#else
-    EXPECT_EQ(config->Read("Directories/Report", ""), "%PELGATH_TEST_ROOT%/r");
-#endif
+    if (TestPlatform::ExpandsPercentVariables())
+    {
+        EXPECT_EQ(config->Read("Directories/Report", ""), "/mnt/sky/r");
+        EXPECT_EQ(config->Read("Absent", "\\%PELGATH_TEST_ROOT%"), "%PELGATH_TEST_ROOT%");
+    }
+    else
+    {
+        EXPECT_EQ(config->Read("Directories/Report", ""), "%PELGATH_TEST_ROOT%/r");
+    }
 }
 
 TEST_F(HostConfigTest, WriteIsStoredAtOnceAndLeavesTheMachinePartAlone)
@@ -106,12 +72,15 @@ TEST_F(HostConfigTest, WriteIsStoredAtOnceAndLeavesTheMachinePartAlone)
     ASSERT_TRUE(config->Write("Users", "XYZABC"));
 
     EXPECT_EQ(store.Open()->Read("Users", ""), "XYZABC");
-#ifdef __WINDOWS__
-    EXPECT_EQ(RegistryValue(wxRegKey::HKCU, store, "Users"), "XYZABC");
-    EXPECT_EQ(RegistryValue(wxRegKey::HKLM, store, "Users"), "XYZ");
-#else
-    EXPECT_EQ(ReadWhole(folder.path() + "/machine.conf"), "Users=XYZ\n");
-#endif
+    if (TestStore::InRegistry())
+    {
+        EXPECT_EQ(store.RegistryValue(TestStore::userPart, "Users"), "XYZABC");
+        EXPECT_EQ(store.RegistryValue(TestStore::machinePart, "Users"), "XYZ");
+    }
+    else
+    {
+        EXPECT_EQ(store.FileText(TestStore::machinePart), "Users=XYZ\n");
+    }
 }
 
 TEST_F(HostConfigTest, DefaultIsNotWrittenBack)
@@ -150,16 +119,18 @@ TEST_F(HostConfigTest, GetPathJoinsWithThePlatformSeparatorOnlyOnce)
     for (const int kind :
          {static_cast<int>(HostDirNone), static_cast<int>(Charts), static_cast<int>(Catalog), -1, 9, 42})
         EXPECT_EQ(config->GetPath("x", kind), sep + "x") << "kind " << kind;
-#ifdef __WINDOWS__
-    wxString windows;
-    ASSERT_TRUE(wxGetEnv("SystemRoot", &windows));
-    EXPECT_TRUE(config->GetPath("x", OS).IsSameAs(windows + "\\x", false)) << config->GetPath("x", OS);
-    EXPECT_TRUE(config->GetPath("x", System).IsSameAs(windows + "\\system32\\x", false))
-        << config->GetPath("x", System);
-#else
-    EXPECT_EQ(config->GetPath("x", System), sep + "x");
-    EXPECT_EQ(config->GetPath("x", OS), sep + "x");
-#endif
+    if (const std::optional<wxString> windows = TestPlatform::WindowsFolder())
+    {
+        ASSERT_FALSE(windows->empty());
+        EXPECT_TRUE(config->GetPath("x", OS).IsSameAs(*windows + "\\x", false)) << config->GetPath("x", OS);
+        EXPECT_TRUE(config->GetPath("x", System).IsSameAs(*windows + "\\system32\\x", false))
+            << config->GetPath("x", System);
+    }
+    else
+    {
+        EXPECT_EQ(config->GetPath("x", System), sep + "x");
+        EXPECT_EQ(config->GetPath("x", OS), sep + "x");
+    }
 }
 
 TEST_F(HostConfigTest, SetPathOfAStoredKindWritesItsKey)
@@ -169,10 +140,11 @@ TEST_F(HostConfigTest, SetPathOfAStoredKindWritesItsKey)
     const auto reread = store.Open();
     EXPECT_EQ(reread->Read("Directories/DataPath", ""), "/obs");
     EXPECT_EQ(reread->GetPath("ABC.obs", DataPath), "/obs" + wxString(wxFILE_SEP_PATH) + "ABC.obs");
-#ifdef __WINDOWS__
     // Where the host program looks for it.
-    EXPECT_EQ(RegistryValue(wxRegKey::HKCU, store, "Directories/DataPath"), "/obs");
-#endif
+    if (TestStore::InRegistry())
+    {
+        EXPECT_EQ(store.RegistryValue(TestStore::userPart, "Directories/DataPath"), "/obs");
+    }
 }
 
 TEST_F(HostConfigTest, TextTableHoldsOnlyTheHelpFileName)
@@ -239,10 +211,10 @@ TEST_F(HostConfigTest, MissingStoreIsNoFaultAndTheFirstWriteCreatesTheUsersPart)
     EXPECT_EQ(store.Open()->Read("Users", ""), "ABC");
 }
 
-// A registry value cannot be malformed: only the file store meets a broken part.
-#ifndef __WINDOWS__
 TEST_F(HostConfigTest, BrokenUserFileIsReadAsFarAsPossibleAndNeverRewritten)
 {
+    if (TestStore::InRegistry())
+        GTEST_SKIP() << "a registry value cannot be malformed: only the file store meets a broken part";
     const std::string broken = "ProgramRelease=1.2\n[Directories\nDataPath=/x\ngarbage\n=noname\n";
     TestStore store(folder.path(), broken, "[Directories]\nDataPath=/machine\n");
     assertionSeen = false;
@@ -256,8 +228,7 @@ TEST_F(HostConfigTest, BrokenUserFileIsReadAsFarAsPossibleAndNeverRewritten)
     }
     wxSetAssertHandler(previous);
     EXPECT_FALSE(assertionSeen);
-    EXPECT_EQ(ReadWhole(folder.path() + "/user.conf"), wxString::From8BitData(broken.data(), broken.size()));
+    EXPECT_EQ(store.FileText(TestStore::userPart), broken);
 }
-#endif
 
 } // namespace

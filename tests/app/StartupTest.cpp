@@ -1,13 +1,11 @@
+#include "ShownMessageBox.h"
 #include "app/Startup.h"
 #include "app/HostConfig.h"
 #include "app/MainFrame.h"
 #include "support/TemporaryFolder.h"
+#include "support/TestPlatform.h"
 #include "support/TestStore.h"
 #include "wizard/ImportWizard.h"
-
-#ifdef __WINDOWS__
-#include "ShownMessageBox.h"
-#endif
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -229,12 +227,13 @@ TEST_F(StartupTest, OnlyTheFirstFailingCheckIsReported)
     EXPECT_FALSE(WizardExists());
 }
 
-#ifdef __WINDOWS__
 // The boxes on the screen, with the settings from the registry: the framework
 // shows the two paragraphs of a message as the heading and the text of a task
 // dialog, or as one text in the classic box.
 TEST_F(StartupTest, WindowsShowsEachCheckFailureInItsOwnBoxWithTheErrorIcon)
 {
+    if (!ShownMessageBox::Available())
+        GTEST_SKIP() << "only Windows shows a message box of the system's own";
     const std::pair<std::string, const char*> cases[] = {
         {"", releaseMessage},
         {"ProgramRelease=1.1.5\n", configurationMessage},
@@ -252,7 +251,6 @@ TEST_F(StartupTest, WindowsShowsEachCheckFailureInItsOwnBoxWithTheErrorIcon)
         EXPECT_FALSE(WizardExists());
     }
 }
-#endif
 
 TEST_F(StartupTest, CatalogueMustLieInTheProgramFolderNotTheCurrentOne)
 {
@@ -345,17 +343,9 @@ TEST_F(StartupTest, SystemLocaleNeitherShowsABoxNorChoosesTheCatalogue)
 
 TEST_F(StartupTest, ProgramFolderIsTheExecutablesRealFolder)
 {
-#ifdef __WINDOWS__
     // The build folder as the system names it, before the current folder moves.
-    wxFileName binaryDir = wxFileName::DirName(PELGATH_TEST_BINARY_DIR);
-    ASSERT_TRUE(binaryDir.MakeAbsolute());
-    const wxString expected = binaryDir.GetPath();
-#else
-    char* real = realpath(PELGATH_TEST_BINARY_DIR, nullptr);
-    ASSERT_NE(real, nullptr);
-    const wxString expected(real);
-    std::free(real);
-#endif
+    const wxString expected = TestPlatform::RealFolder(PELGATH_TEST_BINARY_DIR);
+    ASSERT_FALSE(expected.empty());
     ASSERT_TRUE(wxSetWorkingDirectory(folder));
     EXPECT_EQ(Startup::ExecutableFolder(), expected);
 }

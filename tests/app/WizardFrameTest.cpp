@@ -2,6 +2,7 @@
 #include "app/HostConfig.h"
 #include "app/MainFrame.h"
 #include "support/TemporaryFolder.h"
+#include "support/TestPlatform.h"
 #include "support/TestStore.h"
 #include "wizard/FolderPage.h"
 #include "wizard/FormatPage.h"
@@ -21,12 +22,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
-
-#ifdef __WINDOWS__
-#include <wx/msw/wrapwin.h>
-#endif
 
 namespace
 {
@@ -174,10 +172,11 @@ TEST_F(WizardFrameTest, ButtonsPictureAndPageArea)
                 EXPECT_EQ(icon.GetWidth(), icon.GetHeight());
                 EXPECT_EQ(std::set<int>({16, 32, 48, 256}).count(icon.GetWidth()), 1u) << icon.GetWidth();
             }
-#ifdef __WINDOWS__
             // A taskbar button of its own, though its owner, the hidden frame, has none.
-            EXPECT_NE(GetWindowLongPtrW(wizard->GetHWND(), GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
-#endif
+            if (const std::optional<bool> own = TestPlatform::OwnTaskbarButton(wizard->GetHandle()))
+            {
+                EXPECT_TRUE(*own);
+            }
         }));
 }
 

@@ -3,24 +3,32 @@
 #include <wx/filefn.h>
 #include <wx/wxcrt.h>
 
+#ifdef __WINDOWS__
+
 std::string PathBytes(const wxString& path)
 {
-#ifdef __WINDOWS__
     return std::string(path.utf8_str());
-#else
-    const wxScopedCharBuffer bytes = path.fn_str();
-    return std::string(bytes.data(), bytes.length());
-#endif
 }
 
 std::FILE* OpenPath(const std::string& path, const char* mode)
 {
-#ifdef __WINDOWS__
     return wxFopen(wxString::FromUTF8(path), mode);
-#else
-    return std::fopen(path.c_str(), mode);
-#endif
 }
+
+#else
+
+std::string PathBytes(const wxString& path)
+{
+    const wxScopedCharBuffer bytes = path.fn_str();
+    return std::string(bytes.data(), bytes.length());
+}
+
+std::FILE* OpenPath(const std::string& path, const char* mode)
+{
+    return std::fopen(path.c_str(), mode);
+}
+
+#endif
 
 wxString HostFile(const wxString& folder, const wxString& name)
 {

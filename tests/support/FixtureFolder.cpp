@@ -2,12 +2,12 @@
 
 #include "support/FileBytes.h"
 #include "support/TemporaryFolder.h"
+#include "support/TestPlatform.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <system_error>
 
 FixtureFolder::FixtureFolder(const wxString& parent)
@@ -17,11 +17,10 @@ FixtureFolder::FixtureFolder(const wxString& parent)
 
 FixtureFolder::~FixtureFolder()
 {
-#ifndef __WINDOWS__
     // A test that made the folder read-only to provoke a failed write may
     // have stopped before giving the permission back.
-    chmod(Bytes().c_str(), 0755);
-#endif
+    if (TestPlatform::FileModes())
+        TestPlatform::SetMode(Bytes(), 0755);
     // By bytes: a name in no encoding, which some tests make, stops the
     // framework's listing and would leave the folder behind.
     std::error_code ignored;

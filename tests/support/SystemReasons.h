@@ -23,10 +23,11 @@ inline const char* const pathNotFound = "No such file or directory";
 inline const char* const denied = "Permission denied";
 inline const char* const folder = "Is a directory";
 inline const char* const notAFolder = "Not a directory";
+#endif
+// Failures that the tests bring about on Linux only.
 inline const char* const nameTooLong = "File name too long";
 inline const char* const readOnlyFileSystem = "Read-only file system";
 inline const char* const diskFull = "No space left on device";
-#endif
 
 inline wxString WithReason(const wxString& message, const char* reason)
 {

@@ -2,16 +2,440 @@
 
 #ifdef __WINDOWS__
 
+#include <wx/filename.h>
+#include <wx/msw/wrapwin.h>
+#include <wx/utils.h>
+
+namespace
+{
+const wchar_t* const programsKey = L"Software\\Morvel\\Pelora";
+
+bool SetText(HKEY key, const wchar_t* name, const std::string& text)
+{
+    const std::wstring wide(text.begin(), text.end());
+    return RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
+                          static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)))
+           == ERROR_SUCCESS;
+}
+
+struct AttributeFlag
+{
+    unsigned ours;
+    DWORD system;
+};
+const AttributeFlag attributeFlags[] = {
+    {TestPlatform::readOnly, FILE_ATTRIBUTE_READONLY},
+    {TestPlatform::hidden, FILE_ATTRIBUTE_HIDDEN},
+    {TestPlatform::archive, FILE_ATTRIBUTE_ARCHIVE},
+};
+} // namespace
+
+TestPlatform::Failure TestPlatform::FileInUse()
+{
+    return {ERROR_SHARING_VIOLATION, "Sharing violation."};
+}
+
+TestPlatform::Failure TestPlatform::AccessDenied()
+{
+    return {ERROR_ACCESS_DENIED, "Access denied."};
+}
+
+bool TestPlatform::ReasonsFollowTheLocale()
+{
+    return false;
+}
+
 const char* TestPlatform::LineEnd()
 {
     return "\r\n";
 }
 
+std::string TestPlatform::TextFileBytes(const wxString& text)
+{
+    return std::string(text.mb_str(wxConvLocal));
+}
+
+bool TestPlatform::ExpandsPercentVariables()
+{
+    return true;
+}
+
+std::optional<wxString> TestPlatform::WindowsFolder()
+{
+    wxString folder;
+    wxGetEnv("SystemRoot", &folder);
+    return folder;
+}
+
+bool TestPlatform::FindsNamesInAnyCase()
+{
+    return true;
+}
+
+bool TestPlatform::NamesAreBytes()
+{
+    return false;
+}
+
+const char* TestPlatform::LoggedName(const char*, const char* windowsCodePage)
+{
+    return windowsCodePage;
+}
+
+bool TestPlatform::DeviceNames()
+{
+    return true;
+}
+
+bool TestPlatform::TemporaryNameTakesTheWholeName()
+{
+    return false;
+}
+
+bool TestPlatform::HugeSparseFiles()
+{
+    return false;
+}
+
+bool TestPlatform::Hide(const std::string& dotFile)
+{
+    return SetFileAttributesW(wxString::FromUTF8(dotFile).wc_str(), FILE_ATTRIBUTE_HIDDEN) != 0;
+}
+
+bool TestPlatform::FileAttributes()
+{
+    return true;
+}
+
+bool TestPlatform::SetAttributes(const std::string& path, unsigned attributes)
+{
+    DWORD flags = 0;
+    for (const AttributeFlag& flag : attributeFlags)
+        if (attributes & flag.ours)
+            flags |= flag.system;
+    return SetFileAttributesW(wxString::FromUTF8(path).wc_str(), flags == 0 ? FILE_ATTRIBUTE_NORMAL : flags) != 0;
+}
+
+unsigned TestPlatform::Attributes(const std::string& path)
+{
+    const DWORD flags = GetFileAttributesW(wxString::FromUTF8(path).wc_str());
+    unsigned attributes = 0;
+    for (const AttributeFlag& flag : attributeFlags)
+        if (flags != INVALID_FILE_ATTRIBUTES && (flags & flag.system))
+            attributes |= flag.ours;
+    return attributes;
+}
+
+// Windows has neither; the tests that need them skip before asking.
+bool TestPlatform::FileModes()
+{
+    return false;
+}
+
+bool TestPlatform::Superuser()
+{
+    return false;
+}
+
+bool TestPlatform::SetMode(const std::string&, unsigned)
+{
+    return false;
+}
+
+unsigned TestPlatform::Mode(const std::string&)
+{
+    return 0;
+}
+
+unsigned TestPlatform::SetUmask(unsigned)
+{
+    return 0;
+}
+
+bool TestPlatform::LimitFileSize(unsigned long long)
+{
+    return false;
+}
+
+void TestPlatform::LiftFileSizeLimit()
+{
+}
+
+const char* TestPlatform::AddressSpaceCannotBeCapped()
+{
+    return "Windows has no cap of a process's address space";
+}
+
+unsigned long long TestPlatform::AddressSpaceInUse()
+{
+    return 0;
+}
+
+void TestPlatform::CapAddressSpace(unsigned long long)
+{
+}
+
+// Making a symbolic link needs a privilege that a test cannot count on.
+bool TestPlatform::SymbolicLinks()
+{
+    return false;
+}
+
+bool TestPlatform::MakeSymbolicLink(const std::string&, const std::string&)
+{
+    return false;
+}
+
+wxString TestPlatform::RealFolder(const char* path)
+{
+    wxFileName folder = wxFileName::DirName(path);
+    return folder.MakeAbsolute() ? folder.GetPath() : wxString();
+}
+
+std::optional<bool> TestPlatform::OwnTaskbarButton(void* window)
+{
+    return (GetWindowLongPtrW(static_cast<HWND>(window), GWL_EXSTYLE) & WS_EX_APPWINDOW) != 0;
+}
+
+bool TestPlatform::LayOutProgramsStore(const std::string& release)
+{
+    HKEY key;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, programsKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr)
+        != ERROR_SUCCESS)
+        return false;
+    HKEY directories;
+    bool written = SetText(key, L"ProgramRelease", release)
+                   && RegCreateKeyExW(key, L"Directories", 0, nullptr, 0, KEY_WRITE, nullptr, &directories, nullptr)
+                          == ERROR_SUCCESS;
+    if (written)
+    {
+        written = SetText(directories, L"DataPath", "C:\\");
+        RegCloseKey(directories);
+    }
+    RegCloseKey(key);
+    return written;
+}
+
+void TestPlatform::RemoveProgramsStore()
+{
+    RegDeleteTreeW(HKEY_CURRENT_USER, programsKey);
+}
+
 #else
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+std::string home;
+
+struct rlimit savedFileSize;
+void (*savedFileSizeHandler)(int) = SIG_DFL;
+} // namespace
+
+TestPlatform::Failure TestPlatform::FileInUse()
+{
+    return {ETXTBSY, "Text file busy"};
+}
+
+TestPlatform::Failure TestPlatform::AccessDenied()
+{
+    return {EACCES, "Permission denied"};
+}
+
+bool TestPlatform::ReasonsFollowTheLocale()
+{
+    return true;
+}
 
 const char* TestPlatform::LineEnd()
 {
     return "\n";
+}
+
+std::string TestPlatform::TextFileBytes(const wxString& text)
+{
+    return text.utf8_string();
+}
+
+bool TestPlatform::ExpandsPercentVariables()
+{
+    return false;
+}
+
+std::optional<wxString> TestPlatform::WindowsFolder()
+{
+    return std::nullopt;
+}
+
+bool TestPlatform::FindsNamesInAnyCase()
+{
+    return false;
+}
+
+bool TestPlatform::NamesAreBytes()
+{
+    return true;
+}
+
+const char* TestPlatform::LoggedName(const char* linuxBytes, const char*)
+{
+    return linuxBytes;
+}
+
+bool TestPlatform::DeviceNames()
+{
+    return false;
+}
+
+bool TestPlatform::TemporaryNameTakesTheWholeName()
+{
+    return true;
+}
+
+bool TestPlatform::HugeSparseFiles()
+{
+    return true;
+}
+
+bool TestPlatform::Hide(const std::string&)
+{
+    return true;
+}
+
+// Linux has none; the tests that need them skip before asking.
+bool TestPlatform::FileAttributes()
+{
+    return false;
+}
+
+bool TestPlatform::SetAttributes(const std::string&, unsigned)
+{
+    return false;
+}
+
+unsigned TestPlatform::Attributes(const std::string&)
+{
+    return 0;
+}
+
+bool TestPlatform::FileModes()
+{
+    return true;
+}
+
+bool TestPlatform::Superuser()
+{
+    return geteuid() == 0;
+}
+
+bool TestPlatform::SetMode(const std::string& path, unsigned mode)
+{
+    return chmod(path.c_str(), mode) == 0;
+}
+
+unsigned TestPlatform::Mode(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 ? info.st_mode & 0777 : ~0u;
+}
+
+unsigned TestPlatform::SetUmask(unsigned mask)
+{
+    return umask(mask);
+}
+
+bool TestPlatform::LimitFileSize(unsigned long long bytes)
+{
+    if (getrlimit(RLIMIT_FSIZE, &savedFileSize) != 0)
+        return false;
+    savedFileSizeHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = savedFileSize;
+    small.rlim_cur = bytes;
+    return setrlimit(RLIMIT_FSIZE, &small) == 0;
+}
+
+void TestPlatform::LiftFileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &savedFileSize);
+    std::signal(SIGXFSZ, savedFileSizeHandler);
+}
+
+const char* TestPlatform::AddressSpaceCannotBeCapped()
+{
+#ifdef __SANITIZE_ADDRESS__
+    return "the sanitizers' shadow memory does not fit in a capped address space";
+#else
+    return nullptr;
+#endif
+}
+
+unsigned long long TestPlatform::AddressSpaceInUse()
+{
+    long pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r"))
+    {
+        if (std::fscanf(statm, "%ld", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    return static_cast<unsigned long long>(pages) * static_cast<unsigned long long>(sysconf(_SC_PAGESIZE));
+}
+
+void TestPlatform::CapAddressSpace(unsigned long long bytes)
+{
+    const struct rlimit limit = {bytes, bytes};
+    setrlimit(RLIMIT_AS, &limit);
+}
+
+bool TestPlatform::SymbolicLinks()
+{
+    return true;
+}
+
+bool TestPlatform::MakeSymbolicLink(const std::string& target, const std::string& link)
+{
+    return symlink(target.c_str(), link.c_str()) == 0;
+}
+
+wxString TestPlatform::RealFolder(const char* path)
+{
+    char* real = realpath(path, nullptr);
+    if (real == nullptr)
+        return wxString();
+    const wxString folder(real);
+    std::free(real);
+    return folder;
+}
+
+std::optional<bool> TestPlatform::OwnTaskbarButton(void*)
+{
+    return std::nullopt;
+}
+
+bool TestPlatform::LayOutProgramsStore(const std::string& release)
+{
+    char pattern[] = "/tmp/pelgath-exit-status.XXXXXX";
+    if (!mkdtemp(pattern))
+        return false;
+    home = pattern;
+    setenv("HOME", home.c_str(), 1);
+    std::ofstream store(home + "/.Pelora");
+    store << "ProgramRelease=" << release << "\n[Directories]\nDataPath=" << home << "\n";
+    return static_cast<bool>(store);
+}
+
+void TestPlatform::RemoveProgramsStore()
+{
+    std::remove((home + "/.Pelora").c_str());
+    rmdir(home.c_str());
 }
 
 #endif

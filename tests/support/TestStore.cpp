@@ -1,25 +1,30 @@
 #include "support/TestStore.h"
 
 #include "app/HostConfig.h"
+#include "support/FileBytes.h"
 
 #include <wx/arrstr.h>
 #include <wx/ffile.h>
-
-#ifdef __WINDOWS__
-#include <wx/msw/registry.h>
-#include <wx/utils.h>
-#endif
+#include <wx/log.h>
 
 #include <stdexcept>
+
+#ifdef __WINDOWS__
+
+#include <wx/msw/registry.h>
+#include <wx/utils.h>
 
 namespace
 {
 
-#ifdef __WINDOWS__
-
 wxString KeyPath(const wxString& appName)
 {
     return "Software\\Morvel\\" + appName;
+}
+
+wxRegKey::StdKey RootOf(TestStore::Part part)
+{
+    return part == TestStore::userPart ? wxRegKey::HKCU : wxRegKey::HKLM;
 }
 
 // Writes the values of a store file's text under the key, a "[Group]" line
@@ -53,7 +58,63 @@ void RemoveKeys(wxRegKey::StdKey root, const wxString& appName)
         key.DeleteSelf();
 }
 
+} // namespace
+
+TestStore::TestStore(const wxString& folder, const std::string& userText, const std::string& machineText)
+    : folder(folder)
+{
+    static int made = 0;
+    appName = wxString::Format("Pelora-test-%lu-%d", wxGetProcessId(), ++made);
+    WriteKeys(wxRegKey::HKCU, appName, userText);
+    WriteKeys(wxRegKey::HKLM, appName, machineText);
+}
+
+TestStore::~TestStore()
+{
+    RemoveKeys(wxRegKey::HKCU, appName);
+    RemoveKeys(wxRegKey::HKLM, appName);
+}
+
+std::unique_ptr<HostConfig> TestStore::Open() const
+{
+    // The registry store takes file names as key names: the application name
+    // alone places it under Software\Morvel.
+    return std::make_unique<HostConfig>(appName);
+}
+
+bool TestStore::InRegistry()
+{
+    return true;
+}
+
+wxString TestStore::RegistryValue(Part part, const wxString& entry) const
+{
+    wxLogNull absentIsNone;
+    wxString keyPath = KeyPath(appName);
+    if (entry.Contains("/"))
+        keyPath += "\\" + entry.BeforeLast('/');
+    const wxString name = entry.AfterLast('/');
+    wxRegKey key(RootOf(part), keyPath);
+    wxString value;
+    if (!key.Exists() || !key.HasValue(name) || !key.QueryValue(name, value))
+        return "(none)";
+    return value;
+}
+
+std::string TestStore::FileText(Part) const
+{
+    return std::string();
+}
+
 #else
+
+namespace
+{
+
+const char* FileName(TestStore::Part part)
+{
+    return part == TestStore::userPart ? "/user.conf" : "/machine.conf";
+}
 
 void WriteFile(const wxString& path, const std::string& text)
 {
@@ -62,42 +123,38 @@ void WriteFile(const wxString& path, const std::string& text)
         throw std::runtime_error("cannot write the test's store file");
 }
 
-#endif
-
 } // namespace
 
 TestStore::TestStore(const wxString& folder, const std::string& userText, const std::string& machineText)
-    : folder(folder)
+    : folder(folder),
+      appName("Pelora")
 {
-#ifdef __WINDOWS__
-    static int made = 0;
-    appName = wxString::Format("Pelora-test-%lu-%d", wxGetProcessId(), ++made);
-    WriteKeys(wxRegKey::HKCU, appName, userText);
-    WriteKeys(wxRegKey::HKLM, appName, machineText);
-#else
-    appName = "Pelora";
     if (!userText.empty())
-        WriteFile(folder + "/user.conf", userText);
+        WriteFile(folder + FileName(userPart), userText);
     if (!machineText.empty())
-        WriteFile(folder + "/machine.conf", machineText);
-#endif
+        WriteFile(folder + FileName(machinePart), machineText);
 }
 
-TestStore::~TestStore()
-{
-#ifdef __WINDOWS__
-    RemoveKeys(wxRegKey::HKCU, appName);
-    RemoveKeys(wxRegKey::HKLM, appName);
-#endif
-}
+TestStore::~TestStore() = default;
 
 std::unique_ptr<HostConfig> TestStore::Open() const
 {
-#ifdef __WINDOWS__
-    // The registry store takes file names as key names: the application name
-    // alone places it under Software\Morvel.
-    return std::make_unique<HostConfig>(appName);
-#else
-    return std::make_unique<HostConfig>(appName, folder + "/user.conf", folder + "/machine.conf");
-#endif
+    return std::make_unique<HostConfig>(appName, folder + FileName(userPart), folder + FileName(machinePart));
 }
+
+bool TestStore::InRegistry()
+{
+    return false;
+}
+
+wxString TestStore::RegistryValue(Part, const wxString&) const
+{
+    return "(none)";
+}
+
+std::string TestStore::FileText(Part part) const
+{
+    return FileBytes(PathBytes(folder + FileName(part)));
+}
+
+#endif

@@ -18,6 +18,12 @@ class HostConfig;
 class TestStore
 {
 public:
+    enum Part
+    {
+        userPart,
+        machinePart,
+    };
+
     TestStore(const wxString& folder, const std::string& userText = std::string(),
               const std::string& machineText = std::string());
     ~TestStore();
@@ -27,9 +33,15 @@ public:
     // A configuration object on this store, as start-up makes the real one.
     std::unique_ptr<HostConfig> Open() const;
 
-    // The application name the store is kept under; a test that reads the
-    // registry keys themselves needs it.
-    const wxString& AppName() const { return appName; }
+    // Whether the store is the registry (Windows) rather than files (Linux);
+    // what is stored is read past the configuration object with the one or
+    // the other of the two below.
+    static bool InRegistry();
+    // A value as the registry holds it ("Group/name" is the value name of the
+    // sub-key Group); "(none)" when there is no such value, or no registry.
+    wxString RegistryValue(Part part, const wxString& entry) const;
+    // The bytes of a part's file; empty when there is none, or no file.
+    std::string FileText(Part part) const;
 
 private:
     wxString folder;

@@ -1,8 +1,9 @@
 #include "ExpectMessage.h"
 #include "ExpectRejection.h"
 #include "SourceData.h"
-#include "support/TestHost.h"
 #include "WizardDriver.h"
+#include "support/TestHost.h"
+#include "support/TestPlatform.h"
 #include "support/ValtEszFixture.h"
 
 #include "app/HostConfig.h"
@@ -22,14 +23,10 @@ namespace V = ValtEszFixture;
 namespace
 {
 
-// The list is a text file of the system: on Windows in its code page.
+// The list is a text file of the system.
 std::string ListBytes(const wxString& text)
 {
-#ifdef __WINDOWS__
-    return std::string(text.mb_str(wxConvLocal));
-#else
-    return text.utf8_string();
-#endif
+    return TestPlatform::TextFileBytes(text);
 }
 
 wxString German(const char* english)

@@ -1,7 +1,7 @@
 #include "ExpectMessage.h"
 #include "RecordingViewer.h"
-#include "support/TestHost.h"
 #include "WizardDriver.h"
+#include "support/TestHost.h"
 
 #include "app/HostConfig.h"
 #include "app/Startup.h"

@@ -1,3 +1,4 @@
+#include "ShownMessageBox.h"
 #include "wizard/QuestionMessageDialog.h"
 #include "wizard/PageReporter.h"
 
@@ -5,10 +6,6 @@
 #include <wx/frame.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
-
-#ifdef __WINDOWS__
-#include "ShownMessageBox.h"
-#endif
 
 namespace
 {
@@ -48,9 +45,10 @@ TEST_F(QuestionMessageDialogTest, AnImportRunsErrorIsAskedWithTheQuestionBox)
     wxTEST_DIALOG(reporter.ReportError(errorText, errorCaption), ExpectQuestionBox());
 }
 
-#ifdef __WINDOWS__
 TEST_F(QuestionMessageDialogTest, WindowsShowsItsClassicMessageBoxWithTheQuestionIcon)
 {
+    if (!ShownMessageBox::Available())
+        GTEST_SKIP() << "only Windows shows a message box of the system's own";
     wxStaticText* status = new wxStaticText(owner, wxID_ANY, wxString());
     PageReporter reporter(owner, status);
     ShownMessageBox box;
@@ -60,8 +58,7 @@ TEST_F(QuestionMessageDialogTest, WindowsShowsItsClassicMessageBoxWithTheQuestio
     EXPECT_EQ(box.Title(), errorCaption);
     EXPECT_EQ(box.Text(), errorText);
     EXPECT_EQ(box.Icon(), wxICON_QUESTION);
-    EXPECT_EQ(box.Owner(), owner->GetHWND());
+    EXPECT_EQ(box.Owner(), owner->GetHandle());
 }
-#endif
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "ShownMessageBox.h"
 
 #include <wx/msgdlg.h>
+
+#ifdef __WINDOWS__
+
 #include <wx/msw/wrapwin.h>
 
 namespace
@@ -82,6 +85,11 @@ void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
 
 } // namespace
 
+bool ShownMessageBox::Available()
+{
+    return true;
+}
+
 ShownMessageBox::ShownMessageBox()
 {
     watching = this;
@@ -113,6 +121,25 @@ void ShownMessageBox::Inspect()
     timer = 0;
     PostMessageW(found.box, WM_COMMAND, IDOK, 0);
 }
+
+#else
+
+// GTK's message box is a dialog of the framework's, with no window of the
+// system's own to look at.
+bool ShownMessageBox::Available()
+{
+    return false;
+}
+
+ShownMessageBox::ShownMessageBox() = default;
+
+ShownMessageBox::~ShownMessageBox() = default;
+
+void ShownMessageBox::Inspect()
+{
+}
+
+#endif
 
 int ShownMessageBox::Enter(wxDialog* dialog)
 {

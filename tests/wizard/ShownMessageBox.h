@@ -9,10 +9,14 @@
 // Lets the next message box of the test really show, with Windows' own
 // window, and looks at it while it shows -- from a timer of the thread, which
 // the box's message loop serves -- then closes it with OK.  Any later dialog
-// is left to the test main, which refuses it.  For Windows only.
+// is left to the test main, which refuses it.
 class ShownMessageBox : public wxModalDialogHook
 {
 public:
+    // Whether the platform shows a box of the system's own; only Windows
+    // does, and elsewhere the object looks at nothing.
+    static bool Available();
+
     ShownMessageBox();
     ~ShownMessageBox() override;
     ShownMessageBox(const ShownMessageBox&) = delete;

@@ -3,9 +3,10 @@
 #include "ExpectRejection.h"
 #include "RecordingViewer.h"
 #include "SourceData.h"
-#include "support/TestHost.h"
 #include "WizardDriver.h"
 #include "support/SystemReasons.h"
+#include "support/TestHost.h"
+#include "support/TestPlatform.h"
 #include "support/ValtEszFixture.h"
 
 #include "app/HostConfig.h"
@@ -23,10 +24,6 @@
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-#ifdef __WINDOWS__
-#include <wx/msw/wrapwin.h>
-#endif
 
 #include <cstdint>
 #include <cstring>
@@ -118,12 +115,9 @@ std::vector<std::string> Strings(const wxArrayString& array)
     return strings;
 }
 
-// Linux hides a file by its leading dot alone; Windows by an attribute.
-void Hide([[maybe_unused]] const std::string& dotFile)
+void Hide(const std::string& dotFile)
 {
-#ifdef __WINDOWS__
-    ASSERT_TRUE(SetFileAttributesW(wxString::FromUTF8(dotFile).wc_str(), FILE_ATTRIBUTE_HIDDEN));
-#endif
+    ASSERT_TRUE(TestPlatform::Hide(dotFile));
 }
 
 const wxString noFormatText = "Select a format from the list below.";
