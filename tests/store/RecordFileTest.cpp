@@ -1,26 +1,20 @@
 #include "store/RecordFile.h"
 
+#include "support/FileBytes.h"
 #include "support/FixtureFolder.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 
 #include <climits>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
-
-#ifdef __WINDOWS__
-#include <windows.h>
-#else
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace
 {
@@ -303,10 +297,10 @@ TEST_F(RecordFileTest, FolderAtThePathCannotBeLoadedAndIsLeftAlone)
     EXPECT_TRUE(wxDirExists(folder.File("table.obs")));
 }
 
-// Linux makes the file sparse; Wine refuses a file of that size.
-#ifndef __WINDOWS__
 TEST_F(RecordFileTest, TableTooLargeToHoldIsAFailedLoad)
 {
+    if (!TestPlatform::HugeSparseFiles())
+        GTEST_SKIP() << "Wine refuses a file of that size";
     const std::string path = folder.Write("huge.obs", "");
     // Sparse: more whole records than an int can count, without the disk space.
     std::filesystem::resize_file(std::filesystem::u8path(path), (static_cast<std::uintmax_t>(INT_MAX) + 1) * 120);
@@ -315,7 +309,6 @@ TEST_F(RecordFileTest, TableTooLargeToHoldIsAFailedLoad)
     EXPECT_EQ(table.count(), 0);
     EXPECT_FALSE(table.modified());
 }
-#endif
 
 TEST_F(RecordFileTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
 {
@@ -348,66 +341,54 @@ TEST_F(RecordFileTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_EQ(folder.Read("target/inside"), old);
 }
 
-#ifdef __WINDOWS__
 // What the user gave the old file stays with the new one, as its mode does on
 // Linux; a read-only file is refused, and stays read-only.
 TEST_F(RecordFileTest, ReplacedFileKeepsItsAttributesAReadOnlyOneIsRefused)
 {
-    const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE;
+    if (!TestPlatform::FileAttributes())
+        GTEST_SKIP() << "Linux keeps a file's mode instead";
+    using TestPlatform::hidden;
+    using TestPlatform::readOnly;
+    const unsigned kept = hidden | TestPlatform::archive;
     const std::string old = header + Record('o');
     LoadFile("table.obs", old);
-    const std::wstring path = wxString::FromUTF8(folder.File("table.obs")).ToStdWstring();
-    ASSERT_TRUE(SetFileAttributesW(path.c_str(), kept));
+    const std::string path = folder.File("table.obs");
+    ASSERT_TRUE(TestPlatform::SetAttributes(path, kept));
     table.Append(Record('n').data());
     ASSERT_EQ(table.Save(), 0);
     EXPECT_EQ(folder.Read("table.obs"), old + Record('n'));
-    EXPECT_EQ(GetFileAttributesW(path.c_str()) & (kept | FILE_ATTRIBUTE_READONLY), kept);
+    EXPECT_EQ(TestPlatform::Attributes(path) & (kept | readOnly), kept);
 
-    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_TRUE(TestPlatform::SetAttributes(path, readOnly | hidden));
     table.Append(Record('m').data());
     EXPECT_EQ(table.Save(), -1);
-    EXPECT_EQ(table.error().code(), static_cast<unsigned long>(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(table.error().code(), TestPlatform::AccessDenied().code);
     EXPECT_EQ(folder.Read("table.obs"), old + Record('n'));
-    EXPECT_EQ(GetFileAttributesW(path.c_str()) & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN),
-              static_cast<DWORD>(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_EQ(TestPlatform::Attributes(path) & (readOnly | hidden), readOnly | hidden);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.obs"});
     // The fixture folder is removed without regard to the user's flags.
-    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    TestPlatform::SetAttributes(path, 0);
 }
-#endif
 
-// File size and address space limits, and file modes, are POSIX's; the
-// Windows build has no such means to make a save fail.
-#ifndef __WINDOWS__
+// File size limits and file modes are POSIX's; the Windows build has no such
+// means to make a save fail.
+const char* const noFileLimits = "Windows has neither file size limits nor file modes";
 
 // Files of this process can grow to `bytes` at most while this lives; a write
 // past it fails instead of raising its signal.
 class FileSizeLimit
 {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = saved;
-        small.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-    }
+    explicit FileSizeLimit(unsigned long long bytes) { EXPECT_TRUE(TestPlatform::LimitFileSize(bytes)); }
+    ~FileSizeLimit() { TestPlatform::LiftFileSizeLimit(); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    struct rlimit saved;
-    void (*previousHandler)(int);
 };
 
 TEST_F(RecordFileTest, FailedWriteLeavesTheOldFile)
 {
+    if (!TestPlatform::FileModes())
+        GTEST_SKIP() << noFileLimits;
     const std::string old = header + Record('o');
     LoadFile("table.obs", old);
     for (int i = 0; i < 5; ++i)
@@ -428,6 +409,8 @@ TEST_F(RecordFileTest, FailedWriteLeavesTheOldFile)
 
 TEST_F(RecordFileTest, WriteAheadThatFailsLeavesTheWholeTableToSave)
 {
+    if (!TestPlatform::FileModes())
+        GTEST_SKIP() << noFileLimits;
     const std::string old = header + Record('o');
     LoadFile("table.obs", old);
     std::string appended;
@@ -443,37 +426,36 @@ TEST_F(RecordFileTest, WriteAheadThatFailsLeavesTheWholeTableToSave)
 
 TEST_F(RecordFileTest, ReadOnlyFolderRefusesTheSave)
 {
-    if (geteuid() == 0)
+    if (!TestPlatform::FileModes())
+        GTEST_SKIP() << noFileLimits;
+    if (TestPlatform::Superuser())
         GTEST_SKIP() << "root writes into a read-only folder; the other failures cover the save";
     const std::string old = Record('o');
     LoadFile("table.obs", old);
     table.Append(Record('n').data());
-    ASSERT_EQ(chmod(folder.path().fn_str(), 0555), 0);
+    ASSERT_TRUE(TestPlatform::SetMode(PathBytes(folder.path()), 0555));
     EXPECT_EQ(table.Save(), -1);
-    chmod(folder.path().fn_str(), 0755);
+    TestPlatform::SetMode(PathBytes(folder.path()), 0755);
     EXPECT_EQ(folder.Read("table.obs"), old);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.obs"});
 }
 
 TEST_F(RecordFileTest, NewFileTakesTheUmaskAReplacedFileKeepsItsMode)
 {
-    const mode_t previous = umask(027);
+    if (!TestPlatform::FileModes())
+        GTEST_SKIP() << noFileLimits;
+    const unsigned previous = TestPlatform::SetUmask(027);
     table.SetPath(folder.File("new.obs"));
     table.Append(Record('n').data());
     ASSERT_EQ(table.Save(), 0);
-    umask(previous);
-    struct stat info;
-    ASSERT_EQ(stat(folder.File("new.obs").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    TestPlatform::SetUmask(previous);
+    EXPECT_EQ(TestPlatform::Mode(folder.File("new.obs")), 0640u);
 
-    ASSERT_EQ(chmod(folder.File("new.obs").c_str(), 0604), 0);
+    ASSERT_TRUE(TestPlatform::SetMode(folder.File("new.obs"), 0604));
     table.Append(Record('m').data());
     ASSERT_EQ(table.Save(), 0);
-    ASSERT_EQ(stat(folder.File("new.obs").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0604u);
+    EXPECT_EQ(TestPlatform::Mode(folder.File("new.obs")), 0604u);
 }
-
-#endif
 
 TEST(RecordFileFind, BinaryKeysCompareTheirBytes)
 {
@@ -512,15 +494,13 @@ TEST(RecordFileFind, TextKeysAreExactAndCaseSensitive)
     EXPECT_EQ(empty.Find("OMI CET"), nullptr);
 }
 
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__WINDOWS__)
 namespace
 {
 // Runs in a child process whose address space is capped at 512 MiB.
 bool RefusesWhatDoesNotFit(const std::string& bigFile)
 {
     wxLogNull quiet;
-    const struct rlimit limit = {512LL << 20, 512LL << 20};
-    setrlimit(RLIMIT_AS, &limit);
+    TestPlatform::CapAddressSpace(512ULL << 20);
     RecordFile table(120, 4, true);
     table.SetPath(bigFile);
     const bool loadRefused = table.Load() == -1 && table.count() == 0 && !table.modified();
@@ -544,9 +524,12 @@ bool RefusesWhatDoesNotFit(const std::string& bigFile)
 
 TEST(RecordFileMemory, RunningOutOfMemoryFailsAndKeepsTheTable)
 {
+    if (const char* why = TestPlatform::AddressSpaceCannotBeCapped())
+        GTEST_SKIP() << why;
     FixtureFolder folder;
     const std::string path = folder.Write("big.obs", "");
-    ASSERT_EQ(truncate(path.c_str(), 3LL << 30), 0);
+    std::error_code failure;
+    std::filesystem::resize_file(std::filesystem::u8path(path), 3ULL << 30, failure);
+    ASSERT_FALSE(failure) << failure.message();
     EXPECT_EXIT(std::_Exit(RefusesWhatDoesNotFit(path) ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
-#endif

@@ -1,19 +1,16 @@
 #include "store/SystemError.h"
 #include "store/SystemErrorLog.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 #include <wx/log.h>
 
 #include <vector>
 
-#ifdef __WINDOWS__
-#include <windows.h>
-#else
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <string>
-#endif
 
 namespace
 {
@@ -21,26 +18,24 @@ namespace
 // and Wine's in English.
 TEST(SystemError, ReasonIsTheSystemsOwnWordsAfterTheMessage)
 {
-#ifdef __WINDOWS__
-    const SystemError sharing(ERROR_SHARING_VIOLATION);
-    // The system's text ends in a line break, which the message does not.
-    EXPECT_EQ(sharing.Reason(), "Sharing violation.");
-#else
-    const SystemError sharing(ETXTBSY);
-    EXPECT_EQ(sharing.Reason(), "Text file busy");
-#endif
+    // On Windows the system's text ends in a line break, which the message
+    // does not.
+    const TestPlatform::Failure busy = TestPlatform::FileInUse();
+    const SystemError sharing(busy.code);
+    EXPECT_EQ(sharing.Reason(), busy.reason);
     EXPECT_EQ(sharing.Explain("File 'A.obs' cannot be written."),
               "File 'A.obs' cannot be written.\n\n" + sharing.Reason());
     EXPECT_EQ(SystemError().Reason(), "");
     EXPECT_EQ(SystemError().Explain("Memory allocation error"), "Memory allocation error");
 }
 
-#ifndef __WINDOWS__
 // The user reads the reason in the language of the program's locale, as the
 // system's own programs give it.  ctest runs this under a German locale of
 // the start-up tests' own.
 TEST(SystemError, ReasonSpeaksTheLanguageOfTheLocale)
 {
+    if (!TestPlatform::ReasonsFollowTheLocale())
+        GTEST_SKIP() << "Windows gives its reasons in the language it is installed in";
     const char* german = std::getenv("PELGATH_REASON_LOCALE");
     if (german == nullptr)
         GTEST_SKIP() << "the German reason is tried under ctest";
@@ -50,7 +45,6 @@ TEST(SystemError, ReasonSpeaksTheLanguageOfTheLocale)
                                                                "verf\xC3\xBCgbar"));
     std::setlocale(LC_ALL, previous.c_str());
 }
-#endif
 
 // What a box of the framework's would show: errors and warnings.
 class ShownLog : public wxLog
