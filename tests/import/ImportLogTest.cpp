@@ -3,6 +3,7 @@
 #include "import/ByteText.h"
 #include "import/SourceFormat.h"
 #include "support/ImportFixture.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 #include <wx/time.h>
@@ -41,12 +42,7 @@ TEST_F(ImportLogTest, WritesOneLinePerCallInTheLogFormat)
     const std::string bodies[] = {
         "PCObs 1.2-1.4    ABC   /src/ABCCumulative.txt",
         "KSOLO 4.2        LONGCODE /src/LONGCODE.raw",
-#ifdef __WINDOWS__
-        // In the system's code page, 1252 under Wine and western Windows.
-        "VALT_ESZ 1.05    \xE9Z    /src/\xE9/c_eszl.dbf",
-#else
-        "VALT_ESZ 1.05    \xE9Z    /src/\xC3\xA9/c_eszl.dbf",
-#endif
+        std::string("VALT_ESZ 1.05    \xE9Z    /src/") + TestPlatform::LoggedName("\xC3\xA9", "\xE9") + "/c_eszl.dbf",
     };
     for (std::size_t i = 0; i < 3; ++i)
     {

@@ -8,6 +8,7 @@
 #include "support/ImportFixture.h"
 #include "support/ImportRunTestAccess.h"
 #include "support/SourceSamples.h"
+#include "support/TestPlatform.h"
 #include "support/ValtEszFixture.h"
 #include "support/SystemReasons.h"
 
@@ -18,14 +19,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
-
-#ifndef __WINDOWS__
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
 
 namespace
 {
@@ -134,17 +131,21 @@ TEST(ObserverFileName, WindowsDeviceNamesInAnyCaseWithAnyExtension)
     const char* files[] = {"CONX", "COMA", "LPT10", "COM", "LPT", "XCON", "NU", "ABC", "CO N", "COM\xB4", ""};
     for (const char* name : files)
         EXPECT_FALSE(IsWindowsDeviceName(FromBytes(name))) << name;
-#ifdef __WINDOWS__
-    EXPECT_FALSE(CanNameObservationFile("nul"));
-#else
-    // A Linux file system has no device names: "NUL.obs" is a file there.
-    EXPECT_TRUE(CanNameObservationFile("NUL"));
-#endif
+    if (TestPlatform::DeviceNames())
+    {
+        EXPECT_FALSE(CanNameObservationFile("nul"));
+    }
+    else
+    {
+        // A Linux file system has no device names: "NUL.obs" is a file there.
+        EXPECT_TRUE(CanNameObservationFile("NUL"));
+    }
 }
 
-#ifdef __WINDOWS__
 TEST_F(ImportRunTest, DeviceNameIsSkippedAsACodeThatCannotNameAFile)
 {
+    if (!TestPlatform::DeviceNames())
+        GTEST_SKIP() << "a Linux file system has no device names";
     Source("ABCCumulative.txt", PcobsFile("ABC", 1));
     Source("NULCumulative.txt", PcobsFile("NUL", 2));
     RunImport(SourceFormat::PCObs, {"ABC", "NUL"});
@@ -158,7 +159,6 @@ TEST_F(ImportRunTest, DeviceNameIsSkippedAsACodeThatCannotNameAFile)
     EXPECT_EQ(LogLines().size(), 1u);
     EXPECT_EQ(UsersOnDisk(), "ABC");
 }
-#endif
 
 TEST_F(ImportRunTest, ObservationFileThatCannotBeReadEndsTheRun)
 {
@@ -217,23 +217,8 @@ TEST_F(ImportRunTest, StarDatabaseThatCannotBeReadEndsTheRunBeforeAnyObserver)
     }
 }
 
-// The address space is capped in a child process, which sanitizers' shadow
-// memory would not fit; Windows has no such cap.
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__WINDOWS__)
 namespace
 {
-rlim_t AddressSpaceInUse()
-{
-    long pages = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r"))
-    {
-        if (std::fscanf(statm, "%ld", &pages) != 1)
-            pages = 0;
-        std::fclose(statm);
-    }
-    return static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
-}
-
 // The size of a file that holds a version-2 header and zeros only; -1 for
 // any other file.  Read in small pieces: a large block freed here would stay
 // in the heap for the next capped child to fill without a new mapping.
@@ -259,8 +244,10 @@ TEST_F(ImportRunTest, RecordThatCannotBeAddedEndsTheRunWithTheObserversFileUncha
     // grows without a second copy of it), so some of ABC's observations are
     // added before one cannot be.
     constexpr int oldRecords = 48 * 1024 * 1024 / ObservationRecord::size;
+    if (const char* why = TestPlatform::AddressSpaceCannotBeCapped())
+        GTEST_SKIP() << why;
     constexpr int abcLines = oldRecords / 8 + 1000;
-    constexpr rlim_t mebibyte = 1 << 20;
+    constexpr unsigned long long mebibyte = 1 << 20;
     constexpr long long oldSize = 8LL + static_cast<long long>(oldRecords) * ObservationRecord::size;
     root.Write("program/stars.db", StarsDb());
     Source("C_cszot.dbf", ValtEszStarTable());
@@ -279,12 +266,12 @@ TEST_F(ImportRunTest, RecordThatCannotBeAddedEndsTheRunWithTheObserversFileUncha
         std::remove(DataFile("DEF.obs").c_str());
         std::remove(ProgramFile("Pelgath.log").c_str());
         const std::string abc = root.Write("data/ABC.obs", std::string("/OBS:V2", 8));
-        ASSERT_EQ(truncate(abc.c_str(), oldSize), 0);
+        std::error_code failure;
+        std::filesystem::resize_file(std::filesystem::u8path(abc), oldSize, failure);
+        ASSERT_FALSE(failure) << failure.message();
 
         const auto importCapped = [&] {
-            const rlim_t cap = AddressSpaceInUse() + 58 * mebibyte;
-            const struct rlimit limit = {cap, cap};
-            setrlimit(RLIMIT_AS, &limit);
+            TestPlatform::CapAddressSpace(TestPlatform::AddressSpaceInUse() + 58 * mebibyte);
             RunImport(c.format, {"DEF", "ABC", "GHI"});
             // What program exit does with the table: nothing reaches the disk.
             observationFile.Close();
@@ -300,13 +287,12 @@ TEST_F(ImportRunTest, RecordThatCannotBeAddedEndsTheRunWithTheObserversFileUncha
         EXPECT_EQ(UsersOnDisk(), "");
     }
 }
-#endif
 
-// Windows names a temporary file by three characters of its prefix, so no
-// length of the code makes the save fail there.
-#ifndef __WINDOWS__
 TEST_F(ImportRunTest, FailedSaveWritesNothingThenOrLater)
 {
+    if (!TestPlatform::TemporaryNameTakesTheWholeName())
+        GTEST_SKIP() << "Windows names a temporary file by three characters of its prefix, so no length of the "
+                        "code makes the save fail there";
     // The temporary file of a save is longer than the observer's file, which
     // with a code this long cannot be created, by root either.
     const std::string code(250, 'L');
@@ -333,7 +319,6 @@ TEST_F(ImportRunTest, FailedSaveWritesNothingThenOrLater)
     observationFile.Close();
     EXPECT_EQ(FileBytes(DataFile(code + ".obs")), old);
 }
-#endif
 
 TEST_F(ImportRunTest, ObserverPassSavesCountsAndCloses)
 {

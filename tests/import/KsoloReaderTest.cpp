@@ -3,13 +3,13 @@
 #include "import/SourceFormat.h"
 #include "store/ObservationFile.h"
 #include "support/ImportFixture.h"
+#include "support/TestPlatform.h"
 #include "support/SystemReasons.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -42,10 +42,11 @@ TEST_F(KsoloReaderTest, ReadsEveryRawFileOfTheUpperCasedCode)
     RunImport(SourceFormat::KSOLO, {"abc"});
 
     EXPECT_EQ(Stars(StoredRecords("ABC")), (std::vector<std::string>{"S1a", "S1b", "S2", "S3"}));
-#ifndef __WINDOWS__
     // Windows has one file for both names.
-    EXPECT_TRUE(FileBytes(DataFile("abc.obs")).empty());
-#endif
+    if (!TestPlatform::FindsNamesInAnyCase())
+    {
+        EXPECT_TRUE(FileBytes(DataFile("abc.obs")).empty());
+    }
     const auto log = LogLines();
     ASSERT_EQ(log.size(), 3u);
     const std::string paths[] = {first, second, third};
@@ -75,9 +76,10 @@ TEST_F(KsoloReaderTest, EachObserverReadsOnlyItsOwnFiles)
 }
 
 // Linux only: a file that even root cannot read is a kernel switch there.
-#ifndef __WINDOWS__
 TEST_F(KsoloReaderTest, FileThatCannotBeOpenedEndsTheRun)
 {
+    if (!TestPlatform::SymbolicLinks())
+        GTEST_SKIP() << "no file that an administrator cannot read to link to";
     // Refused even to root: the kernel's write-only switches.
     const char* refused = "/proc/sys/vm/drop_caches";
     if (std::FILE* probe = std::fopen(refused, "rb"))
@@ -87,7 +89,7 @@ TEST_F(KsoloReaderTest, FileThatCannotBeOpenedEndsTheRun)
     }
     Source("ABC1.raw", Line("ABC", "FIRST"));
     const std::string second = root.File("source/ABC2.raw");
-    ASSERT_EQ(symlink(refused, second.c_str()), 0);
+    ASSERT_TRUE(TestPlatform::MakeSymbolicLink(refused, second));
     Source("DEF.raw", Line("DEF", "LATER"));
 
     RunImport(SourceFormat::KSOLO, {"ABC", "DEF"});
@@ -106,18 +108,14 @@ TEST_F(KsoloReaderTest, FileThatCannotBeOpenedEndsTheRun)
     // program exit, as the host expects of this reader.
     EXPECT_EQ(observationFile.count(), 1);
 }
-#endif
 
 TEST_F(KsoloReaderTest, FileNamesKeepTheirBytes)
 {
-#ifdef __WINDOWS__
-    // Windows names are characters; the log gives them in the system's code
-    // page, 1252 under Wine and western Windows.
+    // Windows names are characters, which the log gives in the system's code
+    // page.
     Source("ABC\xC3\xA9\xE2\x82\xAC.raw", Line("ABC", "ACCENTED"));
-    const std::string path = root.File("source/ABC\xE9\x80.raw");
-#else
-    const std::string path = Source("ABC\xC3\xA9\xE2\x82\xAC.raw", Line("ABC", "ACCENTED"));
-#endif
+    const std::string path =
+        root.File(std::string("source/") + TestPlatform::LoggedName("ABC\xC3\xA9\xE2\x82\xAC.raw", "ABC\xE9\x80.raw"));
     RunImport(SourceFormat::KSOLO, {"ABC"});
     EXPECT_TRUE(reporter.errors.empty());
     EXPECT_EQ(Stars(StoredRecords("ABC")), std::vector<std::string>{"ACCENTED"});

@@ -2,6 +2,7 @@
 
 #include "import/SourceFormat.h"
 #include "support/ImportFixture.h"
+#include "support/TestPlatform.h"
 #include "support/SystemReasons.h"
 
 #include <gtest/gtest.h>
@@ -95,12 +96,8 @@ TEST_F(PcobsReaderTest, FileWithOnlyItsHeaderStillCounts)
 TEST_F(PcobsReaderTest, FindsTheFileWhateverTheCaseOfItsName)
 {
     const std::string onDisk = Source("ABCCUMULATIVE.TXT", Header() + Line("ABC", "X") + "\r\n");
-#ifdef __WINDOWS__
-    // The system finds it by the name asked for, which the log then gives.
-    const std::string path = root.File("source/ABCCumulative.txt");
-#else
-    const std::string& path = onDisk;
-#endif
+    // Where the system finds it by the name asked for, the log gives that name.
+    const std::string path = TestPlatform::FindsNamesInAnyCase() ? root.File("source/ABCCumulative.txt") : onDisk;
     RunImport(SourceFormat::PCObs, {"ABC"});
     EXPECT_EQ(StoredRecords("ABC").size(), 1u);
     const auto log = LogLines();

@@ -2,6 +2,7 @@
 
 #include "support/FileBytes.h"
 #include "support/FixtureFolder.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,6 @@
 
 #include <string>
 #include <vector>
-
-#ifdef __WINDOWS__
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace
 {
@@ -39,11 +34,11 @@ TEST(SourceFolder, JoinKeepsTheFolderAsGiven)
     EXPECT_EQ(SourceFolder("/data/valt/").Join("c_eszl.dbf"), "/data/valt//c_eszl.dbf");
 }
 
-#ifdef __WINDOWS__
-
 // The system finds a name in any case itself.
 TEST(SourceFolder, FindFileGivesTheNameAskedForOfAFileInAnyCase)
 {
+    if (!TestPlatform::FindsNamesInAnyCase())
+        GTEST_SKIP() << "Linux finds a name in its own case only";
     FixtureFolder folder;
     SourceFolder source(folder.path());
     folder.Write("C_CSZOT.DBF", "upper");
@@ -51,10 +46,10 @@ TEST(SourceFolder, FindFileGivesTheNameAskedForOfAFileInAnyCase)
     EXPECT_EQ(source.FindFile("absent.dbf"), folder.path() + "/absent.dbf");
 }
 
-#else
-
 TEST(SourceFolder, FindFilePrefersTheExactNameThenAnyCase)
 {
+    if (TestPlatform::FindsNamesInAnyCase())
+        GTEST_SKIP() << "Windows finds a name in any case itself";
     FixtureFolder folder;
     SourceFolder source(folder.path());
     folder.Write("C_CSZOT.DBF", "upper");
@@ -75,8 +70,6 @@ TEST(SourceFolder, FindFilePrefersTheExactNameThenAnyCase)
     EXPECT_EQ(source.FindFile("missing.raw"), folder.path() + "/missing.raw");
     EXPECT_EQ(SourceFolder(folder.path() + "/nowhere").FindFile("x"), folder.path() + "/nowhere/x");
 }
-
-#endif
 
 TEST(SourceFolder, ListFilesMatchesWildcardsWithoutRegardToCase)
 {
@@ -107,38 +100,36 @@ TEST(SourceFolder, ListFilesGivesTheWindowsOrder)
                                         "A.raw"}));
 }
 
-#ifdef __WINDOWS__
-
-TEST(SourceFolder, OnlyFilesAreListedAndHiddenOnesOnRequest)
+TEST(SourceFolder, OnlyFilesAreListedAndHiddenOnesByTheirAttributeOnRequest)
 {
+    if (!TestPlatform::FileAttributes())
+        GTEST_SKIP() << "Linux hides a file by its name";
     FixtureFolder folder;
     folder.MakeFolder("dir.raw");
     folder.Write("hidden.raw", "");
     folder.Write("plain.raw", "");
-    ASSERT_NE(SetFileAttributesW(wxString(folder.File("hidden.raw")).wc_str(), FILE_ATTRIBUTE_HIDDEN), 0);
+    ASSERT_TRUE(TestPlatform::SetAttributes(folder.File("hidden.raw"), TestPlatform::hidden));
     SourceFolder source(folder.path());
     EXPECT_EQ(Names(source.ListFiles("*.raw", false), folder), (std::vector<std::string>{"plain.raw"}));
     EXPECT_EQ(Names(source.ListFiles("*.raw", true), folder), (std::vector<std::string>{"hidden.raw", "plain.raw"}));
 }
 
-#else
-
 TEST(SourceFolder, OnlyFilesAreListedAndHiddenOnesOnRequest)
 {
+    if (!TestPlatform::SymbolicLinks())
+        GTEST_SKIP() << "the tests make no symbolic links on Windows";
     FixtureFolder folder;
     folder.MakeFolder("dir.raw");
     folder.Write(".hidden.raw", "");
     folder.Write("plain.raw", "");
-    ASSERT_EQ(symlink(folder.File("plain.raw").c_str(), folder.File("link.raw").c_str()), 0);
-    ASSERT_EQ(symlink(folder.File("gone").c_str(), folder.File("dangling.raw").c_str()), 0);
-    ASSERT_EQ(symlink(folder.File("dir.raw").c_str(), folder.File("dirlink.raw").c_str()), 0);
+    ASSERT_TRUE(TestPlatform::MakeSymbolicLink(folder.File("plain.raw"), folder.File("link.raw")));
+    ASSERT_TRUE(TestPlatform::MakeSymbolicLink(folder.File("gone"), folder.File("dangling.raw")));
+    ASSERT_TRUE(TestPlatform::MakeSymbolicLink(folder.File("dir.raw"), folder.File("dirlink.raw")));
     SourceFolder source(folder.path());
     EXPECT_EQ(Names(source.ListFiles("*.raw", false), folder), (std::vector<std::string>{"link.raw", "plain.raw"}));
     EXPECT_EQ(Names(source.ListFiles("*.raw", true), folder),
               (std::vector<std::string>{".hidden.raw", "link.raw", "plain.raw"}));
 }
-
-#endif
 
 TEST(SourceFolder, HasFileMatchingCountsHiddenFilesButNeverFolders)
 {
@@ -156,9 +147,10 @@ TEST(SourceFolder, HasFileMatchingCountsHiddenFilesButNeverFolders)
 }
 
 // Linux names are bytes, which need not be characters of any encoding.
-#ifndef __WINDOWS__
 TEST(SourceFolder, ListedNamesOpenTheFileListed)
 {
+    if (!TestPlatform::NamesAreBytes())
+        GTEST_SKIP() << "Windows names are characters";
     FixtureFolder folder;
     // A name in the file-name encoding (UTF-8 here) is found in any case of
     // its ASCII letters; a name that no path could reach again is left out.
@@ -174,4 +166,3 @@ TEST(SourceFolder, ListedNamesOpenTheFileListed)
                                                  "BC0001.RAW")),
               paths[0]);
 }
-#endif

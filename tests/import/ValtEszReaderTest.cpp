@@ -3,6 +3,7 @@
 #include "import/SourceFormat.h"
 #include "store/ObservationRecord.h"
 #include "support/ImportFixture.h"
+#include "support/TestPlatform.h"
 #include "support/ValtEszFixture.h"
 #include "support/SystemReasons.h"
 
@@ -165,12 +166,8 @@ TEST_F(ValtEszReaderTest, TablesAreReadAsWindowsTextModeGivesThem)
     const std::string onDisk =
         Source("C_ESZL.DBF", ObservationTable(first + Observation("51234.6", ' ', "9.6", "1234+56", "ABC") + "\x1A"
                                               + Observation("51234.7", ' ', "9.7", "1234+56", "ABC")));
-#ifdef __WINDOWS__
-    // The system finds it by the name asked for, which the log then gives.
-    const std::string table = root.File("source/c_eszl.dbf");
-#else
-    const std::string& table = onDisk;
-#endif
+    // Where the system finds it by the name asked for, the log gives that name.
+    const std::string table = TestPlatform::FindsNamesInAnyCase() ? root.File("source/c_eszl.dbf") : onDisk;
     RunImport(SourceFormat::VALT_ESZ, {"ABC"});
 
     EXPECT_TRUE(reporter.errors.empty());
