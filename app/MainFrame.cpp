@@ -39,7 +39,7 @@ void MainFrame::RunImportWizard()
     // cuts off the longer prompts; the chained pages are all measured.
     wizard->GetPageAreaSizer()->Add(formatPage);
 
-    wizard->options.formatIndex.reset();
+    wizard->options.format.reset();
     wizard->RunWizard(formatPage);
     wizard->Destroy();
 }

@@ -150,7 +150,7 @@ Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vect
 
     ImportOptions options;
     options.sourceFolder = sourceFolder.string();
-    options.formatIndex = format;
+    options.format = format;
     for (const std::string& code : codes)
         options.observers.Add(code);
 

@@ -14,7 +14,7 @@ struct ImportOptions
     ImportOptions() { observers.reserve(8); }
 
     wxString sourceFolder;
-    std::optional<SourceFormat> formatIndex; // none before a choice
+    std::optional<SourceFormat> format; // none before a choice
     wxArrayString observers;
 };
 

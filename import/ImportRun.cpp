@@ -30,7 +30,7 @@ ImportRun::ImportRun(const ImportOptions& options, ImportReporter& reporter)
     : importOptions(options),
       runReporter(reporter),
       // The wizard makes a run only once a format is chosen.
-      format(InfoOf(options.formatIndex.value()))
+      format(InfoOf(options.format.value()))
 {
 }
 
@@ -81,7 +81,7 @@ bool ImportRun::ReadObservers(SourceReader& reader)
             return false;
         const wxString source = reader.SavedSource();
         if (!source.empty())
-            ImportLog::Append(*importOptions.formatIndex, currentObserver, source);
+            ImportLog::Append(*importOptions.format, currentObserver, source);
     }
     return true;
 }

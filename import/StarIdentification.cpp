@@ -105,7 +105,7 @@ StarIdentification::Outcome StarIdentification::Resolve(const ValtEszObservation
     outcome.state = catalogue.FindByName(entry) == 0 ? Outcome::accepted : Outcome::uncatalogued;
     // At most 9 characters (8 composed, or an alias), well inside the field,
     // which is as wide as the record's `star`.
-    static_assert(sizeof outcome.name == sizeof(ObservationRecord::star), "names fill the record's field");
+    static_assert(sizeof outcome.name == ObservationRecord::packedStar.width, "names fill the record's field");
     SetField(outcome.name, name);
     return outcome;
 }

@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr std::size_t magnitudeField = sizeof(ObservationRecord::magnitude) - 1;
+constexpr std::size_t magnitudeField = ObservationRecord::packedMagnitude.width - 1;
 
 std::string_view ColumnText(std::string_view line, TextObservationLayout::Column column)
 {

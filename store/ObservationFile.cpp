@@ -61,12 +61,3 @@ int ObservationFile::NextId() const
     // A file already holding the largest id has no higher number to give.
     return largestId == INT_MAX ? INT_MAX : largestId + 1;
 }
-
-int ObservationFile::Add(const ObservationRecord& record)
-{
-    unsigned char* added = AppendRecord();
-    if (added == nullptr)
-        return -1;
-    record.Pack(added);
-    return 0;
-}

@@ -4,8 +4,6 @@
 #include "store/LazyIndex.h"
 #include "store/RecordFile.h"
 
-struct ObservationRecord;
-
 // The ".obs" file of the observer being imported (currentObserver), in the
 // host's data folder.  Files of the host's older format are brought up to
 // date in memory when opened.
@@ -19,7 +17,6 @@ public:
     // One more than the largest id in the table; kept as the table changes,
     // so numbering a long import is not quadratic.
     int NextId() const;
-    int Add(const ObservationRecord& record);
 
 private:
     // The largest id among the records counted so far; NextId only looks at

@@ -20,18 +20,6 @@ std::uint64_t GetLittleEndian(const unsigned char* in, int bytes)
     return value;
 }
 
-template <std::size_t N>
-void PutText(unsigned char* out, ObservationRecord::PackedText place, const char (&field)[N])
-{
-    std::memcpy(out + place.offset, field, N);
-}
-
-template <std::size_t N>
-void GetText(char (&field)[N], const unsigned char* in, ObservationRecord::PackedText place)
-{
-    std::memcpy(field, in + place.offset, N);
-}
-
 std::uint64_t DoubleBits(double value)
 {
     std::uint64_t bits;
@@ -66,35 +54,4 @@ double ObservationRecord::PackedJd(const unsigned char* in)
 void ObservationRecord::SetPackedJd(unsigned char* out, double jd)
 {
     PutLittleEndian(out + packedJdOffset, DoubleBits(jd), 8);
-}
-
-void ObservationRecord::Pack(unsigned char* out) const
-{
-    std::memset(out, 0, size);
-    SetPackedId(out, id);
-    PutText(out, packedStar, star);
-    SetPackedJd(out, jd);
-    PutText(out, packedMagnitude, magnitude);
-    PutText(out, packedBand, band);
-    PutText(out, packedScope, scope);
-    PutText(out, packedText7, text7);
-    PutText(out, packedText11, text11);
-    PutText(out, packedCode4, code4);
-    PutText(out, packedText32, text32);
-}
-
-ObservationRecord ObservationRecord::Unpack(const unsigned char* in)
-{
-    ObservationRecord record;
-    record.id = PackedId(in);
-    GetText(record.star, in, packedStar);
-    record.jd = PackedJd(in);
-    GetText(record.magnitude, in, packedMagnitude);
-    GetText(record.band, in, packedBand);
-    GetText(record.scope, in, packedScope);
-    GetText(record.text7, in, packedText7);
-    GetText(record.text11, in, packedText11);
-    GetText(record.code4, in, packedCode4);
-    GetText(record.text32, in, packedText32);
-    return record;
 }

@@ -7,23 +7,13 @@
 #include <string_view>
 
 // One observation as the host program stores it: 120 bytes, little-endian,
-// texts in the observer's own single-byte code page, NUL-padded.  The struct
-// holds the fields; Pack and Unpack lay them out at their fixed offsets, so
-// the compiler's padding never reaches the disk.
+// texts in the observer's own single-byte code page, NUL-padded.  Records
+// are filled and read in place, field by field at their fixed offsets: an
+// import packs each source record straight into the observation file's
+// table, and an old record keeps every byte the host wrote.
 struct ObservationRecord
 {
     static constexpr int size = 120;
-
-    std::int32_t id = 0;
-    char star[12] = {};
-    double jd = 0.0;
-    char magnitude[8] = {};
-    char band[8] = {};
-    char scope[16] = {};
-    char text7[8] = {};
-    char text11[12] = {};
-    char code4[4] = {};   // may be full, without a NUL
-    char text32[32] = {}; // may be full, without a NUL
 
     // A text field of the packed record: where it starts, how wide it is,
     // and whether it keeps room for a NUL (code4 and text32 do not).
@@ -37,21 +27,16 @@ struct ObservationRecord
     // the texts.
     static constexpr std::size_t packedIdOffset = 0;
     static constexpr std::size_t packedJdOffset = 16;
-    static constexpr PackedText packedStar{4, sizeof star, true};
-    static constexpr PackedText packedMagnitude{28, sizeof magnitude, true};
-    static constexpr PackedText packedBand{36, sizeof band, true};
-    static constexpr PackedText packedScope{44, sizeof scope, true};
-    static constexpr PackedText packedText7{60, sizeof text7, true};
-    static constexpr PackedText packedText11{68, sizeof text11, true};
-    static constexpr PackedText packedCode4{84, sizeof code4, false};
-    static constexpr PackedText packedText32{88, sizeof text32, false};
+    static constexpr PackedText packedStar{4, 12, true};
+    static constexpr PackedText packedMagnitude{28, 8, true};
+    static constexpr PackedText packedBand{36, 8, true};
+    static constexpr PackedText packedScope{44, 16, true};
+    static constexpr PackedText packedText7{60, 8, true};
+    static constexpr PackedText packedText11{68, 12, true};
+    static constexpr PackedText packedCode4{84, 4, false};
+    static constexpr PackedText packedText32{88, 32, false};
 
-    void Pack(unsigned char* out) const;
-    static ObservationRecord Unpack(const unsigned char* in);
-
-    // Single fields of a packed record, for the store, which must leave every
-    // other byte of an old record as the host wrote it, and for the import,
-    // which packs each source record straight into the table.
+    // The two numbers.
     static std::int32_t PackedId(const unsigned char* in);
     static void SetPackedId(unsigned char* out, std::int32_t id);
     static double PackedJd(const unsigned char* in);
@@ -86,16 +71,6 @@ void SetField(char (&field)[N], std::string_view text, bool terminated = true)
     std::memset(field, 0, N);
     if (length > 0)
         std::memcpy(field, text.data(), length);
-}
-
-// The text of a field, up to its NUL or its full width.
-template <std::size_t N>
-std::string_view FieldText(const char (&field)[N])
-{
-    std::size_t length = 0;
-    while (length < N && field[length] != '\0')
-        ++length;
-    return std::string_view(field, length);
 }
 
 #endif

@@ -186,15 +186,6 @@ void RecordFile::Discard()
     ++tableResets;
 }
 
-int RecordFile::Append(const void* record)
-{
-    unsigned char* added = AppendRecord();
-    if (added == nullptr)
-        return -1;
-    std::memcpy(added, record, bytesPerRecord);
-    return 0;
-}
-
 unsigned char* RecordFile::AppendRecord()
 {
     if (recordCount == recordCapacity)

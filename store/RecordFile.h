@@ -37,7 +37,6 @@ public:
     // costs a page fault for every page it fills.
     void Discard();
 
-    int Append(const void* record);
     // Room for one more record at the end, for the caller to fill whole: a
     // record packed in place is not copied again.  nullptr when the table
     // cannot grow.
@@ -47,16 +46,11 @@ public:
 
     const unsigned char* Record(int index) const;
     int count() const { return recordCount; }
-    // Room in the table, growing by 16 records at a time as the host's own
-    // table does; the memory below grows geometrically.
-    int capacity() const { return recordCapacity; }
-    bool modified() const { return isModified; }
 
     const wxString& path() const { return filePath; }
     void SetPath(const wxString& path) { filePath = path; }
     int version() const { return fileVersion; }
     void SetVersion(int version) { fileVersion = version; }
-    int defaultVersion() const { return newFileVersion; }
     void SetDefaultVersion(int version) { newFileVersion = version; }
 
     int recordSize() const { return bytesPerRecord; }
@@ -72,6 +66,9 @@ protected:
     unsigned resets() const { return tableResets; }
 
 private:
+    // The tests' view of the room and of whether the table changed.
+    friend class RecordFileTestAccess;
+
     const int bytesPerRecord;
     const int keyLength;
     const bool binaryKey;
@@ -84,6 +81,8 @@ private:
     unsigned char* records = nullptr;
     std::size_t blockSize = 0;
     int recordCount = 0;
+    // Room in the table, growing by 16 records at a time as the host's own
+    // table does; the memory below grows geometrically.
     int recordCapacity = 0;
     bool isModified = false;
     unsigned tableResets = 0;

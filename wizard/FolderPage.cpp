@@ -59,7 +59,7 @@ void FolderPage::OnPageChanging(wxWizardEvent& event)
         return;
     }
 
-    if (!options.formatIndex || !SourceFolder(folder).HasFileMatching(InfoOf(*options.formatIndex).dataFiles))
+    if (!options.format || !SourceFolder(folder).HasFileMatching(InfoOf(*options.format).dataFiles))
     {
         RefuseFolder(event, _("There are no observation file of selected format in this folder."));
         return;

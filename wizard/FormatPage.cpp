@@ -38,5 +38,5 @@ void FormatPage::OnPageChanging(wxWizardEvent& event)
         Refuse(event, _("Select a format from the list below."), _("Select import format"));
         return;
     }
-    options.formatIndex = selected;
+    options.format = selected;
 }

@@ -52,7 +52,7 @@ void ImportPage::OnPageChanged(wxWizardEvent& event)
         observers += code;
     }
     const wxString formatName =
-        options.formatIndex ? wxString::FromAscii(InfoOf(*options.formatIndex).name) : wxString();
+        options.format ? wxString::FromAscii(InfoOf(*options.format).name) : wxString();
     summaryText->SetLabelText(wxString::Format(SummaryFormat(), formatName, options.sourceFolder, observers));
 
     // The wizard has set its own labels by now, so this one is what is shown.

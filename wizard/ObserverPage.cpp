@@ -34,9 +34,9 @@ void ObserverPage::OnPageChanged(wxWizardEvent& event)
         return;
 
     observerList->Clear();
-    if (options.formatIndex)
+    if (options.format)
     {
-        for (const wxString& code : ObserverDiscovery::Discover(*options.formatIndex, options.sourceFolder))
+        for (const wxString& code : ObserverDiscovery::Discover(*options.format, options.sourceFolder))
             AddSorted(code);
     }
     for (unsigned int i = 0; i < observerList->GetCount(); ++i)

@@ -107,7 +107,7 @@ TEST_F(WizardFrameTest, FourChainedPagesStartingAtTheFormatPage)
                       seen = wizard;
                       EXPECT_EQ(wizard->GetParent(), frame);
                       EXPECT_EQ(wizard->GetTitle(), "Pelgath");
-                      EXPECT_FALSE(wizard->options.formatIndex.has_value());
+                      EXPECT_FALSE(wizard->options.format.has_value());
                       EXPECT_TRUE(wizard->options.sourceFolder.empty());
                       EXPECT_TRUE(wizard->options.observers.empty());
 

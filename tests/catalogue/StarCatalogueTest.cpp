@@ -3,6 +3,7 @@
 #include "app/HostConfig.h"
 #include "support/FileBytes.h"
 #include "support/FixtureFolder.h"
+#include "support/RecordFileTestAccess.h"
 #include "support/TestStore.h"
 
 #include <gtest/gtest.h>
@@ -164,8 +165,8 @@ TEST_F(StarCatalogueTest, LookupsAgreeWithAScanInFileOrder)
     folder.Write("stars.db", Entry(full, "h1") + Entry("ABCDEFGHIJK", "h2") + Entry("X", "h3") + Entry(full, "h4")
                                  + Entry("X", "h5") + Entry("", "h6"));
     ASSERT_EQ(catalogue.Load(), 0);
-    catalogue.Append(Entry("LATE", "h7").data());
-    catalogue.Append(Entry("X", "h8").data());
+    RecordFileTestAccess::Append(catalogue, Entry("LATE", "h7").data());
+    RecordFileTestAccess::Append(catalogue, Entry("X", "h8").data());
     for (const std::string& name : {full, std::string("ABCDEFGHIJK"), std::string("ABCDEFGHIJKLM"), std::string("X"),
                                     std::string(""), std::string("LATE"), std::string("NONE")})
     {

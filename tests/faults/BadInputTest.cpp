@@ -3,6 +3,7 @@
 #include "import/SourceFormat.h"
 #include "store/ObservationFile.h"
 #include "support/ImportFixture.h"
+#include "support/ObservationFields.h"
 #include "support/SourceSamples.h"
 #include "support/ValtEszFixture.h"
 #include "support/SystemReasons.h"
@@ -38,7 +39,7 @@ protected:
     }
 
     // Runs the import and checks what survives; gives the records added.
-    std::vector<ObservationRecord> Import(SourceFormat format, const std::vector<wxString>& observers = {"ABC"})
+    std::vector<ObservationFields> Import(SourceFormat format, const std::vector<wxString>& observers = {"ABC"})
     {
         root.Write("data/ABC.obs", oldFile);
         reporter = RecordingReporter();
@@ -46,7 +47,7 @@ protected:
         const std::string bytes = FileBytes(DataFile("ABC.obs"));
         EXPECT_EQ(bytes.substr(0, oldFile.size()), oldFile);
         EXPECT_EQ((bytes.size() - 8) % ObservationRecord::size, 0u);
-        std::vector<ObservationRecord> added = StoredRecords("ABC");
+        std::vector<ObservationFields> added = StoredRecords("ABC");
         added.erase(added.begin(), added.begin() + 2);
         if (!reporter.counts.empty() && observers == std::vector<wxString>{"ABC"})
         {

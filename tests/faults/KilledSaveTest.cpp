@@ -2,6 +2,8 @@
 #include "store/ObservationFile.h"
 #include "store/ObservationRecord.h"
 #include "support/FixtureFolder.h"
+#include "support/ObservationFields.h"
+#include "support/RecordFileTestAccess.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -30,7 +32,7 @@ constexpr int lastRecord = startRecords + 10000;
 // first n of these.
 std::string Packed(int i)
 {
-    ObservationRecord record;
+    ObservationFields record;
     record.id = i + 1;
     SetField(record.star, "S" + std::to_string(i));
     record.jd = 2450000.5 + i;
@@ -81,7 +83,7 @@ std::string ReadFile(const std::string& path)
     for (int next = observationFile.count(); next < lastRecord; ++next)
     {
         const std::string record = Packed(next);
-        if (observationFile.Append(record.data()) != 0 || observationFile.Save() != 0)
+        if (RecordFileTestAccess::Append(observationFile, record.data()) != 0 || observationFile.Save() != 0)
             _exit(3);
         if (write(report, &next, sizeof next) != sizeof next)
             _exit(4);
@@ -131,7 +133,7 @@ TEST_F(KilledSaveTest, FileIsAlwaysTheOldOrTheNewTable)
     // this machine.
     ASSERT_EQ(observationFile.Open(), 0);
     const auto saveBegun = std::chrono::steady_clock::now();
-    observationFile.Append(Packed(startRecords).data());
+    RecordFileTestAccess::Append(observationFile, Packed(startRecords).data());
     ASSERT_EQ(observationFile.Save(), 0);
     const auto saveTime = std::chrono::steady_clock::now() - saveBegun;
     observationFile.Discard();

@@ -1,6 +1,7 @@
 #include "import/JulianDateReader.h"
 #include "import/TextObservationLayout.h"
 #include "store/ObservationRecord.h"
+#include "support/ObservationFields.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     unsigned char packed[ObservationRecord::size] = {};
     PackObservationLine(line, layout, dates, packed);
-    const ObservationRecord record = ObservationRecord::Unpack(packed);
+    const ObservationFields record = ObservationFields::Unpack(packed);
     if (!Terminated(record.star, sizeof record.star) || !Terminated(record.magnitude, sizeof record.magnitude)
         || !Terminated(record.band, sizeof record.band) || !Terminated(record.text11, sizeof record.text11)
         || !Terminated(record.text7, sizeof record.text7) || record.scope[0] != '\0' || record.id != 0)

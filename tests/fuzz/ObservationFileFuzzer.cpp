@@ -4,6 +4,7 @@
 
 #include "FuzzTarget.h"
 #include "support/FileBytes.h"
+#include "support/ObservationFields.h"
 #include "support/TestHost.h"
 
 #include <algorithm>
@@ -45,12 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (int i = 0; i < added; ++i)
     {
-        ObservationRecord record;
+        ObservationFields record;
         SetField(record.star, "R LEO");
         record.jd = 2451234.5 + i;
         record.id = observationFile.NextId();
         const int expected = largest == INT_MAX ? INT_MAX : ++largest;
-        if (record.id != expected || observationFile.Add(record) != 0)
+        if (record.id != expected || AddFields(observationFile, record) != 0)
             std::abort();
     }
     if (observationFile.Save() != 0)
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int i = 0; i < added; ++i)
     {
-        const ObservationRecord record = ObservationRecord::Unpack(observationFile.Record(loaded + i));
+        const ObservationFields record = ObservationFields::Unpack(observationFile.Record(loaded + i));
         if (FieldText(record.star) != "R LEO" || record.jd != 2451234.5 + i)
             std::abort();
     }

@@ -10,6 +10,7 @@
 #include "FuzzTarget.h"
 #include "support/FileBytes.h"
 #include "support/ImportRunTestAccess.h"
+#include "support/ObservationFields.h"
 #include "support/RecordingReporter.h"
 #include "support/TestHost.h"
 
@@ -42,8 +43,8 @@ int StoredRecords(const wxString& dataFolder)
         int id = 0;
         for (std::size_t at = 8; at < bytes.size(); at += ObservationRecord::size)
         {
-            const ObservationRecord record =
-                ObservationRecord::Unpack(reinterpret_cast<const unsigned char*>(bytes.data() + at));
+            const ObservationFields record =
+                ObservationFields::Unpack(reinterpret_cast<const unsigned char*>(bytes.data() + at));
             if (record.id != ++id || FieldText(record.band) != "mv")
                 std::abort();
         }
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     hostConfig->Write("Users", "");
 
     ImportOptions options;
-    options.formatIndex = SourceFormat::VALT_ESZ;
+    options.format = SourceFormat::VALT_ESZ;
     options.sourceFolder = data[0] & 1 ? host.SourceFolder() + "/" : host.SourceFolder();
     const wxArrayString codes = ObserverDiscovery::Discover(SourceFormat::VALT_ESZ, options.sourceFolder);
     for (std::size_t i = 0; i < codes.size() && i < 8; ++i)

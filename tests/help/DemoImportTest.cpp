@@ -1,4 +1,5 @@
 #include "support/ImportFixture.h"
+#include "support/ObservationFields.h"
 
 #include "import/SourceFormat.h"
 
@@ -37,7 +38,7 @@ protected:
     std::set<std::string> StoredStars(const std::string& code) const
     {
         std::set<std::string> stars;
-        for (const ObservationRecord& record : StoredRecords(code))
+        for (const ObservationFields& record : StoredRecords(code))
             stars.insert(record.star);
         return stars;
     }

@@ -5,6 +5,7 @@
 #include "import/SourceFormat.h"
 #include "store/ObservationRecord.h"
 #include "support/ImportFixture.h"
+#include "support/ObservationFields.h"
 #include "support/ValtEszFixture.h"
 
 #include <gtest/gtest.h>
@@ -27,13 +28,13 @@ struct Fields
     std::string text32;
 };
 
-void ExpectRecords(const std::vector<ObservationRecord>& records, const std::vector<Fields>& expected)
+void ExpectRecords(const std::vector<ObservationFields>& records, const std::vector<Fields>& expected)
 {
     ASSERT_EQ(records.size(), expected.size());
     for (std::size_t i = 0; i < records.size(); ++i)
     {
         SCOPED_TRACE(i);
-        const ObservationRecord& record = records[i];
+        const ObservationFields& record = records[i];
         const Fields& fields = expected[i];
         EXPECT_EQ(FieldText(record.star), fields.star);
         EXPECT_EQ(record.jd, fields.jd);

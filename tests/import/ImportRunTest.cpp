@@ -7,6 +7,7 @@
 #include "store/ObservationFile.h"
 #include "support/ImportFixture.h"
 #include "support/ImportRunTestAccess.h"
+#include "support/RecordFileTestAccess.h"
 #include "support/SourceSamples.h"
 #include "support/TestPlatform.h"
 #include "support/ValtEszFixture.h"
@@ -182,7 +183,7 @@ TEST_F(ImportRunTest, ObservationFileThatCannotBeReadEndsTheRun)
     EXPECT_EQ(UsersOnDisk(), "");
     // Nothing is left to be written at program exit.
     EXPECT_EQ(observationFile.count(), 0);
-    EXPECT_FALSE(observationFile.modified());
+    EXPECT_FALSE(RecordFileTestAccess::Modified(observationFile));
 }
 
 TEST_F(ImportRunTest, StarDatabaseThatCannotBeReadEndsTheRunBeforeAnyObserver)
@@ -298,7 +299,7 @@ TEST_F(ImportRunTest, FailedSaveWritesNothingThenOrLater)
     const std::string code(250, 'L');
     const std::string old = ObsFile({3});
     root.Write("data/" + code + ".obs", old);
-    options.formatIndex = SourceFormat::PCObs;
+    options.format = SourceFormat::PCObs;
     ImportRun run(options, reporter);
 
     const bool goOn = ImportRunTestAccess::ObserverPass(run, wxString(code), [&] {
@@ -324,7 +325,7 @@ TEST_F(ImportRunTest, ObserverPassSavesCountsAndCloses)
 {
     root.Write("data/ABC.obs", ObsFile({9}));
     WriteConfig("User/ABC/LastUsedScope", "Binoculars 10x50");
-    options.formatIndex = SourceFormat::PCObs;
+    options.format = SourceFormat::PCObs;
     ImportRun run(options, reporter);
     const bool goOn = ImportRunTestAccess::ObserverPass(run, "ABC", [&] {
         EXPECT_EQ(currentObserver, "ABC");
@@ -348,7 +349,7 @@ TEST_F(ImportRunTest, ObserverPassSavesCountsAndCloses)
 // hold none of the bytes that the previous observer's records left there.
 TEST_F(ImportRunTest, NewRecordHoldsOnlyItsIdAndScope)
 {
-    options.formatIndex = SourceFormat::PCObs;
+    options.format = SourceFormat::PCObs;
     ImportRun run(options, reporter);
     ASSERT_TRUE(ImportRunTestAccess::ObserverPass(run, "ABC", [&] {
         unsigned char* record = run.NewRecord();

@@ -3,6 +3,7 @@
 #include "import/SourceFormat.h"
 #include "store/ObservationFile.h"
 #include "support/ImportFixture.h"
+#include "support/ObservationFields.h"
 #include "support/TestPlatform.h"
 #include "support/SystemReasons.h"
 
@@ -21,10 +22,10 @@ std::string Line(const std::string& code, const std::string& star)
     return BuildLine(TextObservationLayout::ksolo, {star, "2452000.125", "<11:", " V  A", code, "", "", ""}) + "\r\n";
 }
 
-std::vector<std::string> Stars(const std::vector<ObservationRecord>& records)
+std::vector<std::string> Stars(const std::vector<ObservationFields>& records)
 {
     std::vector<std::string> stars;
-    for (const ObservationRecord& record : records)
+    for (const ObservationFields& record : records)
         stars.emplace_back(FieldText(record.star));
     return stars;
 }

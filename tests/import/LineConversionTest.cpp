@@ -4,6 +4,7 @@
 #include "import/JulianDateReader.h"
 #include "store/ObservationRecord.h"
 #include "support/ImportFixture.h"
+#include "support/ObservationFields.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,14 @@ std::string Magnitude(std::string_view column)
 
 // The record a line of `observer` gives, packed as the import packs it and
 // read back; nothing for a line that is not the observer's.
-std::optional<ObservationRecord> Convert(std::string_view line, const TextObservationLayout& layout,
+std::optional<ObservationFields> Convert(std::string_view line, const TextObservationLayout& layout,
                                          std::string_view observer, const JulianDateReader& dates)
 {
     if (!IsObservationOf(line, layout, observer))
         return std::nullopt;
     unsigned char packed[ObservationRecord::size] = {};
     PackObservationLine(line, layout, dates, packed);
-    return ObservationRecord::Unpack(packed);
+    return ObservationFields::Unpack(packed);
 }
 
 struct MagnitudeCase
@@ -75,7 +76,7 @@ TEST(NormaliseMagnitudeText, UncertainMarkAlwaysFitsTheField)
 {
     for (const char* column : {"< 11 :", "> 12 :", "< 9  :", "<  9 :"})
     {
-        ObservationRecord record;
+        ObservationFields record;
         SetField(record.magnitude, Magnitude(column));
         EXPECT_EQ(FieldText(record.magnitude).back(), ':') << column;
     }
@@ -316,7 +317,7 @@ protected:
 
 TEST_F(CommaLocaleTest, RunFindsTheCommaAndDatesStayTheSame)
 {
-    options.formatIndex = SourceFormat::PCObs;
+    options.format = SourceFormat::PCObs;
     ImportRun run(options, reporter);
     run.Run();
     EXPECT_EQ(run.julianDates().nativeDecimal(), ',');

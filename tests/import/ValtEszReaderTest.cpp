@@ -3,6 +3,7 @@
 #include "import/SourceFormat.h"
 #include "store/ObservationRecord.h"
 #include "support/ImportFixture.h"
+#include "support/ObservationFields.h"
 #include "support/TestPlatform.h"
 #include "support/ValtEszFixture.h"
 #include "support/SystemReasons.h"
@@ -64,7 +65,7 @@ TEST_F(ValtEszReaderTest, ImportsTheObserversRecordsWithIdentifiedStars)
 
     EXPECT_TRUE(reporter.errors.empty());
     EXPECT_TRUE(reporter.rejected.empty());
-    const std::vector<ObservationRecord> records = StoredRecords("ABC");
+    const std::vector<ObservationFields> records = StoredRecords("ABC");
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(Text(FieldText(records[0].star)), "R AND");
     EXPECT_DOUBLE_EQ(records[0].jd, 2451234.5678);
@@ -98,8 +99,8 @@ TEST_F(ValtEszReaderTest, EachObserverGetsItsOwnRecordsAndLogLine)
                                                                     + Observation("4", ' ', "4.0", "0214-03", "ABC")));
     RunImport(SourceFormat::VALT_ESZ, {"ABC", "XYZ"});
 
-    const std::vector<ObservationRecord> abc = StoredRecords("ABC");
-    const std::vector<ObservationRecord> xyz = StoredRecords("XYZ");
+    const std::vector<ObservationFields> abc = StoredRecords("ABC");
+    const std::vector<ObservationFields> xyz = StoredRecords("XYZ");
     ASSERT_EQ(abc.size(), 2u);
     ASSERT_EQ(xyz.size(), 2u);
     EXPECT_DOUBLE_EQ(abc[0].jd, 2400002.0);
@@ -134,7 +135,7 @@ TEST_F(ValtEszReaderTest, RejectedRecordsAreShownAndSkipped)
               "mag =  12.0\nHarvard: 1231+60 \ninitials: ABC\n[star: ?]");
     EXPECT_EQ(reporter.rejected[1].caption, "Import VALT_ESZ data");
     // Of two records with one designation, the first names the star.
-    const std::vector<ObservationRecord> records = StoredRecords("ABC");
+    const std::vector<ObservationFields> records = StoredRecords("ABC");
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(Text(FieldText(records[0].star)), "R AND");
     ASSERT_EQ(reporter.counts.size(), 1u);
@@ -172,7 +173,7 @@ TEST_F(ValtEszReaderTest, TablesAreReadAsWindowsTextModeGivesThem)
 
     EXPECT_TRUE(reporter.errors.empty());
     EXPECT_TRUE(reporter.rejected.empty());
-    const std::vector<ObservationRecord> records = StoredRecords("ABC");
+    const std::vector<ObservationFields> records = StoredRecords("ABC");
     ASSERT_EQ(records.size(), 2u);
     EXPECT_DOUBLE_EQ(records[0].jd, 2451234.5);
     EXPECT_EQ(Text(FieldText(records[0].star)), "ALPHA HER");
@@ -245,7 +246,7 @@ TEST_F(ValtEszReaderTest, MagnitudesFollowTheLocaleInForce)
     RunImport(SourceFormat::VALT_ESZ, {"ABC"});
     std::setlocale(LC_NUMERIC, saved.c_str());
 
-    const std::vector<ObservationRecord> records = StoredRecords("ABC");
+    const std::vector<ObservationFields> records = StoredRecords("ABC");
     ASSERT_EQ(records.size(), 2u);
     EXPECT_DOUBLE_EQ(records[0].jd, 2451234.5678);
     EXPECT_DOUBLE_EQ(records[1].jd, 2451234.5678);

@@ -1,6 +1,7 @@
 #include "store/ObservationFile.h"
 
 #include "store/ObservationRecord.h"
+#include "support/ObservationFields.h"
 
 #include <chrono>
 #include <cstdio>
@@ -10,7 +11,7 @@
 int main()
 {
     ObservationFile store;
-    ObservationRecord record;
+    ObservationFields record;
     SetField(record.star, "SS CYG");
     SetField(record.band, "mv");
     for (int total : {100000, 1000000})
@@ -20,7 +21,7 @@ int main()
         for (int i = 0; i < total; ++i)
         {
             record.id = store.NextId();
-            if (store.Add(record) != 0)
+            if (AddFields(store, record) != 0)
                 return 1;
         }
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

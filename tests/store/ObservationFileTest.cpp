@@ -4,6 +4,8 @@
 #include "store/ObservationRecord.h"
 #include "support/FileBytes.h"
 #include "support/FixtureFolder.h"
+#include "support/ObservationFields.h"
+#include "support/RecordFileTestAccess.h"
 #include "support/TestStore.h"
 #include "support/ZoneFixture.h"
 
@@ -23,7 +25,7 @@ wxInitializer wxRuntime;
 
 const std::string header("/OBS:V2\0", 8);
 
-std::string Packed(const ObservationRecord& record)
+std::string Packed(const ObservationFields& record)
 {
     unsigned char bytes[ObservationRecord::size];
     record.Pack(bytes);
@@ -32,7 +34,7 @@ std::string Packed(const ObservationRecord& record)
 
 std::string Numbered(int id)
 {
-    ObservationRecord record;
+    ObservationFields record;
     record.id = id;
     SetField(record.star, "SS CYG");
     record.jd = 2452640.5 + id;
@@ -69,9 +71,9 @@ protected:
     ObservationFile store;
 };
 
-ObservationRecord Observation(const char* star)
+ObservationFields Observation(const char* star)
 {
-    ObservationRecord record;
+    ObservationFields record;
     SetField(record.star, star);
     record.jd = 2452641.25;
     SetField(record.magnitude, "<11.0");
@@ -88,9 +90,9 @@ TEST_F(ObservationFileTest, NewFileIsCreatedWithTheHeaderAndNumbersFromOne)
     EXPECT_EQ(store.version(), 2);
     for (const char* star : {"CHI CYG", "OMI CET", "R LEO"})
     {
-        ObservationRecord record = Observation(star);
+        ObservationFields record = Observation(star);
         record.id = store.NextId();
-        ASSERT_EQ(store.Add(record), 0);
+        ASSERT_EQ(AddFields(store, record), 0);
     }
     ASSERT_EQ(store.Save(), 0);
     const std::string bytes = Obs();
@@ -117,9 +119,9 @@ TEST_F(ObservationFileTest, NextNumberIsAboveTheLargestAndGoesAtTheEnd)
     folder.Write("data/ABC.obs", old);
     ASSERT_EQ(store.Open(), 0);
     EXPECT_EQ(store.NextId(), 10);
-    ObservationRecord record = Observation("R LEO");
+    ObservationFields record = Observation("R LEO");
     record.id = store.NextId();
-    store.Add(record);
+    AddFields(store, record);
     EXPECT_EQ(store.NextId(), 11);
     ASSERT_EQ(store.Save(), 0);
     EXPECT_EQ(Obs(), old + Packed(record));
@@ -134,24 +136,24 @@ TEST_F(ObservationFileTest, NextNumberFollowsEveryChangeOfTheTable)
     EXPECT_EQ(store.NextId(), 42);
     for (int expected : {42, 43, 44})
     {
-        ObservationRecord record = Observation("R LEO");
+        ObservationFields record = Observation("R LEO");
         record.id = store.NextId();
         EXPECT_EQ(record.id, expected);
-        store.Add(record);
+        AddFields(store, record);
     }
-    store.Append(Numbered(100).data());
+    RecordFileTestAccess::Append(store, Numbered(100).data());
     EXPECT_EQ(store.NextId(), 101);
 
     store.Discard();
     EXPECT_EQ(store.NextId(), 1);
-    store.Append(Numbered(-1).data());
-    store.Append(Numbered(0).data());
+    RecordFileTestAccess::Append(store, Numbered(-1).data());
+    RecordFileTestAccess::Append(store, Numbered(0).data());
     EXPECT_EQ(store.NextId(), 1);
     store.Discard();
 
     ASSERT_EQ(store.Open(), 0);
     EXPECT_EQ(store.NextId(), 42);
-    store.Append(Numbered(INT_MAX).data());
+    RecordFileTestAccess::Append(store, Numbered(INT_MAX).data());
     EXPECT_EQ(store.NextId(), INT_MAX);
     store.Close();
     EXPECT_EQ(store.NextId(), 1);
@@ -167,7 +169,7 @@ TEST_F(ObservationFileTest, OlderFileIsUpgradedInMemoryWithTheLocalEpoch)
         {"CET-1CEST", 2452640.9583333335},
         {"UTC0", 2452641.0},
     };
-    ObservationRecord old = Observation("SS CYG");
+    ObservationFields old = Observation("SS CYG");
     old.id = 3;
     old.jd = 37622.5;
     SetField(old.text7, "1234567");
@@ -181,10 +183,10 @@ TEST_F(ObservationFileTest, OlderFileIsUpgradedInMemoryWithTheLocalEpoch)
         folder.Write("data/ABC.obs", oldBytes);
         ASSERT_EQ(store.Open(), 0);
         EXPECT_EQ(store.version(), 2);
-        EXPECT_FALSE(store.modified());
+        EXPECT_FALSE(RecordFileTestAccess::Modified(store));
         const unsigned char* record = store.Record(0);
         EXPECT_EQ(ObservationRecord::PackedJd(record), c.jd);
-        EXPECT_EQ(ObservationRecord::Unpack(record).text7[0], '\0');
+        EXPECT_EQ(ObservationFields::Unpack(record).text7[0], '\0');
         std::string expected = oldBytes;
         ObservationRecord::SetPackedJd(reinterpret_cast<unsigned char*>(expected.data()), c.jd);
         expected[60] = '\0';
@@ -197,14 +199,14 @@ TEST_F(ObservationFileTest, OlderFileIsUpgradedInMemoryWithTheLocalEpoch)
 TEST_F(ObservationFileTest, UpgradedFileReachesTheDiskOnlyWithANewRecord)
 {
     ZoneFixture zone("CET-1CEST");
-    ObservationRecord old = Observation("SS CYG");
+    ObservationFields old = Observation("SS CYG");
     old.id = 1;
     old.jd = 37622.5;
     folder.Write("data/ABC.obs", Packed(old));
     ASSERT_EQ(store.Open(), 0);
-    ObservationRecord added = Observation("R LEO");
+    ObservationFields added = Observation("R LEO");
     added.id = store.NextId();
-    store.Add(added);
+    AddFields(store, added);
     ASSERT_EQ(store.Save(), 0);
     const std::string bytes = Obs();
     EXPECT_EQ(bytes.size(), 120u + 128);
@@ -221,7 +223,7 @@ TEST_F(ObservationFileTest, UnreadableFileFailsTheOpenAndIsNotTouched)
     folder.Write("data/ABC.obs/kept", "kept");
     EXPECT_EQ(store.Open(), -1);
     EXPECT_EQ(store.count(), 0);
-    EXPECT_FALSE(store.modified());
+    EXPECT_FALSE(RecordFileTestAccess::Modified(store));
     EXPECT_EQ(store.NextId(), 1);
     store.Close();
     EXPECT_EQ(folder.Read("data/ABC.obs/kept"), "kept");
@@ -234,7 +236,7 @@ TEST_F(ObservationFileTest, MissingDataFolderGivesAnEmptyTableThatCannotBeSaved)
     const std::vector<std::string> before = folder.Names();
     ASSERT_EQ(store.Open(), 0);
     EXPECT_EQ(store.count(), 0);
-    store.Add(Observation("R LEO"));
+    AddFields(store, Observation("R LEO"));
     EXPECT_EQ(store.Save(), -1);
     EXPECT_EQ(folder.Names(), before);
 }

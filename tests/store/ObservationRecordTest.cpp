@@ -1,4 +1,5 @@
 #include "store/ObservationRecord.h"
+#include "support/ObservationFields.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 
 namespace
 {
-std::string Packed(const ObservationRecord& record)
+std::string Packed(const ObservationFields& record)
 {
     unsigned char bytes[ObservationRecord::size];
     std::memset(bytes, 0xAA, sizeof bytes);
@@ -18,7 +19,7 @@ std::string Packed(const ObservationRecord& record)
 
 TEST(ObservationRecord, PacksEveryFieldAtItsOffsetLittleEndian)
 {
-    ObservationRecord record;
+    ObservationFields record;
     record.id = 0x01020304;
     SetField(record.star, "CHI CYG");
     record.jd = 2452640.9583333335;
@@ -47,7 +48,7 @@ TEST(ObservationRecord, PacksEveryFieldAtItsOffsetLittleEndian)
 
 TEST(ObservationRecord, UnpackGivesBackWhatPackWrote)
 {
-    ObservationRecord record;
+    ObservationFields record;
     record.id = -7;
     SetField(record.star, "V1413 AQL");
     record.jd = 2415018.4583333335;
@@ -56,7 +57,7 @@ TEST(ObservationRecord, UnpackGivesBackWhatPackWrote)
     SetField(record.text32, std::string(32, 'z'), false);
     const std::string bytes = Packed(record);
 
-    const ObservationRecord back = ObservationRecord::Unpack(reinterpret_cast<const unsigned char*>(bytes.data()));
+    const ObservationFields back = ObservationFields::Unpack(reinterpret_cast<const unsigned char*>(bytes.data()));
     EXPECT_EQ(back.id, -7);
     EXPECT_EQ(FieldText(back.star), "V1413 AQL");
     EXPECT_EQ(back.jd, 2415018.4583333335);
@@ -68,7 +69,7 @@ TEST(ObservationRecord, UnpackGivesBackWhatPackWrote)
 
 TEST(ObservationRecord, RecordWithOnlyStarDateAndMagnitudeHasZeroElsewhere)
 {
-    ObservationRecord record;
+    ObservationFields record;
     SetField(record.star, "OMI CET");
     record.jd = 2451545.0;
     SetField(record.magnitude, "<9.0");
@@ -84,7 +85,7 @@ TEST(ObservationRecord, RecordWithOnlyStarDateAndMagnitudeHasZeroElsewhere)
 
 TEST(ObservationRecord, FieldsAreCutToTheirRoom)
 {
-    ObservationRecord record;
+    ObservationFields record;
     SetField(record.text7, "keep");
     SetField(record.scope, "12345678901234567890");
     EXPECT_EQ(std::string(record.scope, 16), std::string("123456789012345") + '\0');

@@ -2,6 +2,7 @@
 
 #include "support/FileBytes.h"
 #include "support/FixtureFolder.h"
+#include "support/RecordFileTestAccess.h"
 #include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
@@ -79,9 +80,9 @@ TEST_F(RecordFileTest, LoadCountsWholeRecordsIncludingTheHeaderBytes)
         table.SetDefaultVersion(2);
         LoadFile("table.obs", c.bytes);
         EXPECT_EQ(table.count(), c.count);
-        EXPECT_EQ(table.capacity(), c.count);
+        EXPECT_EQ(RecordFileTestAccess::Capacity(table), c.count);
         EXPECT_EQ(table.version(), c.version);
-        EXPECT_FALSE(table.modified());
+        EXPECT_FALSE(RecordFileTestAccess::Modified(table));
         for (int i = 0; i < static_cast<int>(c.records.size()); ++i)
             EXPECT_EQ(RecordAt(table, i), c.records[i]) << "record " << i;
     }
@@ -90,14 +91,14 @@ TEST_F(RecordFileTest, LoadCountsWholeRecordsIncludingTheHeaderBytes)
 TEST_F(RecordFileTest, MissingFileIsAnEmptyTableOfTheDefaultVersion)
 {
     LoadFile("old.obs", header + Record('a'));
-    table.Append(Record('b').data());
+    RecordFileTestAccess::Append(table, Record('b').data());
     table.SetPath(folder.File("missing.obs"));
     table.SetDefaultVersion(2);
     EXPECT_EQ(table.Load(), 0);
     EXPECT_EQ(table.count(), 0);
-    EXPECT_EQ(table.capacity(), 0);
+    EXPECT_EQ(RecordFileTestAccess::Capacity(table), 0);
     EXPECT_EQ(table.version(), 2);
-    EXPECT_FALSE(table.modified());
+    EXPECT_FALSE(RecordFileTestAccess::Modified(table));
 }
 
 TEST_F(RecordFileTest, AppendAndSaveKeepTheVersionAndTheOldRecords)
@@ -117,10 +118,10 @@ TEST_F(RecordFileTest, AppendAndSaveKeepTheVersionAndTheOldRecords)
     {
         SCOPED_TRACE(c.what);
         LoadFile("table.obs", c.before);
-        ASSERT_EQ(table.Append(n.data()), 0);
-        EXPECT_TRUE(table.modified());
+        ASSERT_EQ(RecordFileTestAccess::Append(table, n.data()), 0);
+        EXPECT_TRUE(RecordFileTestAccess::Modified(table));
         ASSERT_EQ(table.Save(), 0);
-        EXPECT_TRUE(table.modified());
+        EXPECT_TRUE(RecordFileTestAccess::Modified(table));
         EXPECT_EQ(folder.Read("table.obs"), c.after);
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.obs"});
     }
@@ -136,7 +137,7 @@ std::string AppendWritingAhead(RecordFile& table, int records)
         table.WriteAhead();
         std::string record = Record(static_cast<char>('a' + i % 26));
         std::memcpy(record.data(), &i, sizeof i);
-        EXPECT_EQ(table.Append(record.data()), 0);
+        EXPECT_EQ(RecordFileTestAccess::Append(table, record.data()), 0);
         appended += record;
     }
     return appended;
@@ -190,7 +191,7 @@ TEST_F(RecordFileTest, NewFileOfVersionTwoBeginsWithTheHeader)
     table.SetPath(folder.File("new.obs"));
     table.SetDefaultVersion(2);
     ASSERT_EQ(table.Load(), 0);
-    table.Append(Record('n').data());
+    RecordFileTestAccess::Append(table, Record('n').data());
     ASSERT_EQ(table.Save(), 0);
     EXPECT_EQ(folder.Read("new.obs"), header + Record('n'));
 }
@@ -201,12 +202,12 @@ TEST_F(RecordFileTest, RoomGrowsBySixteenRecordsFromWhatLoadGave)
     for (char c = 'a'; c < 'f'; ++c)
         five += Record(c);
     LoadFile("five.obs", five);
-    EXPECT_EQ(table.capacity(), 5);
+    EXPECT_EQ(RecordFileTestAccess::Capacity(table), 5);
     std::vector<int> capacities;
     for (int i = 0; i < 17; ++i)
     {
-        table.Append(Record('x').data());
-        capacities.push_back(table.capacity());
+        RecordFileTestAccess::Append(table, Record('x').data());
+        capacities.push_back(RecordFileTestAccess::Capacity(table));
     }
     EXPECT_EQ(capacities.front(), 21);
     EXPECT_EQ(capacities[15], 21);
@@ -215,8 +216,8 @@ TEST_F(RecordFileTest, RoomGrowsBySixteenRecordsFromWhatLoadGave)
     EXPECT_EQ(table.count(), 22);
 
     RecordFile empty(120, 4, true);
-    empty.Append(Record('x').data());
-    EXPECT_EQ(empty.capacity(), 16);
+    RecordFileTestAccess::Append(empty, Record('x').data());
+    EXPECT_EQ(RecordFileTestAccess::Capacity(empty), 16);
 }
 
 TEST_F(RecordFileTest, SaveWritesOnlyAModifiedTableWithAPath)
@@ -227,7 +228,7 @@ TEST_F(RecordFileTest, SaveWritesOnlyAModifiedTableWithAPath)
     EXPECT_EQ(folder.Read("table.obs"), "changed meanwhile");
 
     RecordFile pathless(120, 4, true);
-    pathless.Append(Record('a').data());
+    RecordFileTestAccess::Append(pathless, Record('a').data());
     EXPECT_EQ(pathless.Save(), 0);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.obs"});
 }
@@ -235,18 +236,18 @@ TEST_F(RecordFileTest, SaveWritesOnlyAModifiedTableWithAPath)
 TEST_F(RecordFileTest, CloseSavesAndEmptiesDiscardOnlyEmpties)
 {
     LoadFile("table.obs", Record('a'));
-    table.Append(Record('b').data());
+    RecordFileTestAccess::Append(table, Record('b').data());
     EXPECT_EQ(table.Close(), 0);
     EXPECT_EQ(folder.Read("table.obs"), Record('a') + Record('b'));
     EXPECT_EQ(table.count(), 0);
-    EXPECT_EQ(table.capacity(), 0);
-    EXPECT_FALSE(table.modified());
+    EXPECT_EQ(RecordFileTestAccess::Capacity(table), 0);
+    EXPECT_FALSE(RecordFileTestAccess::Modified(table));
 
     ASSERT_EQ(table.Load(), 0);
-    table.Append(Record('c').data());
+    RecordFileTestAccess::Append(table, Record('c').data());
     table.Discard();
     EXPECT_EQ(table.count(), 0);
-    EXPECT_FALSE(table.modified());
+    EXPECT_FALSE(RecordFileTestAccess::Modified(table));
     table.Close();
     EXPECT_EQ(folder.Read("table.obs"), Record('a') + Record('b'));
 }
@@ -256,21 +257,21 @@ TEST_F(RecordFileTest, CloseSavesAndEmptiesDiscardOnlyEmpties)
 TEST_F(RecordFileTest, NextTableHoldsOnlyItsOwnRecords)
 {
     LoadFile("large.obs", header + Record('a') + Record('b') + Record('c'));
-    table.Append(Record('d').data());
+    RecordFileTestAccess::Append(table, Record('d').data());
     table.Close();
 
     LoadFile("small.obs", header + Record('e'));
     EXPECT_EQ(table.count(), 1);
-    EXPECT_EQ(table.capacity(), 1);
+    EXPECT_EQ(RecordFileTestAccess::Capacity(table), 1);
     EXPECT_EQ(RecordAt(table, 0), Record('e'));
     EXPECT_EQ(table.Record(1), nullptr);
-    table.Append(Record('f').data());
+    RecordFileTestAccess::Append(table, Record('f').data());
     table.Discard();
 
     table.SetPath(folder.File("new.obs"));
     ASSERT_EQ(table.Load(), 0);
     EXPECT_EQ(table.count(), 0);
-    table.Append(Record('g').data());
+    RecordFileTestAccess::Append(table, Record('g').data());
     EXPECT_EQ(table.Save(), 0);
     EXPECT_EQ(folder.Read("new.obs"), Record('g'));
     EXPECT_EQ(folder.Read("small.obs"), header + Record('e'));
@@ -281,7 +282,7 @@ TEST_F(RecordFileTest, DestructionSavesAModifiedTable)
     {
         RecordFile owner(120, 4, true);
         owner.SetPath(folder.File("kept.obs"));
-        owner.Append(Record('k').data());
+        RecordFileTestAccess::Append(owner, Record('k').data());
     }
     EXPECT_EQ(folder.Read("kept.obs"), Record('k'));
 }
@@ -292,7 +293,7 @@ TEST_F(RecordFileTest, FolderAtThePathCannotBeLoadedAndIsLeftAlone)
     table.SetPath(folder.File("table.obs"));
     EXPECT_EQ(table.Load(), -1);
     EXPECT_EQ(table.count(), 0);
-    EXPECT_FALSE(table.modified());
+    EXPECT_FALSE(RecordFileTestAccess::Modified(table));
     EXPECT_EQ(table.Close(), 0);
     EXPECT_TRUE(wxDirExists(folder.File("table.obs")));
 }
@@ -307,7 +308,7 @@ TEST_F(RecordFileTest, TableTooLargeToHoldIsAFailedLoad)
     table.SetPath(path);
     EXPECT_EQ(table.Load(), -1);
     EXPECT_EQ(table.count(), 0);
-    EXPECT_FALSE(table.modified());
+    EXPECT_FALSE(RecordFileTestAccess::Modified(table));
 }
 
 TEST_F(RecordFileTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
@@ -331,9 +332,9 @@ TEST_F(RecordFileTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
         RecordFile failing(120, 4, true);
         failing.SetPath(c.path);
         failing.SetVersion(2);
-        failing.Append(Record('n').data());
+        RecordFileTestAccess::Append(failing, Record('n').data());
         EXPECT_EQ(failing.Save(), -1);
-        EXPECT_TRUE(failing.modified());
+        EXPECT_TRUE(RecordFileTestAccess::Modified(failing));
         failing.Discard();
     }
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"blocker", "target"}));
@@ -354,13 +355,13 @@ TEST_F(RecordFileTest, ReplacedFileKeepsItsAttributesAReadOnlyOneIsRefused)
     LoadFile("table.obs", old);
     const std::string path = folder.File("table.obs");
     ASSERT_TRUE(TestPlatform::SetAttributes(path, kept));
-    table.Append(Record('n').data());
+    RecordFileTestAccess::Append(table, Record('n').data());
     ASSERT_EQ(table.Save(), 0);
     EXPECT_EQ(folder.Read("table.obs"), old + Record('n'));
     EXPECT_EQ(TestPlatform::Attributes(path) & (kept | readOnly), kept);
 
     ASSERT_TRUE(TestPlatform::SetAttributes(path, readOnly | hidden));
-    table.Append(Record('m').data());
+    RecordFileTestAccess::Append(table, Record('m').data());
     EXPECT_EQ(table.Save(), -1);
     EXPECT_EQ(table.error().code(), TestPlatform::AccessDenied().code);
     EXPECT_EQ(folder.Read("table.obs"), old + Record('n'));
@@ -392,7 +393,7 @@ TEST_F(RecordFileTest, FailedWriteLeavesTheOldFile)
     const std::string old = header + Record('o');
     LoadFile("table.obs", old);
     for (int i = 0; i < 5; ++i)
-        table.Append(Record('n').data());
+        RecordFileTestAccess::Append(table, Record('n').data());
 
     int result;
     {
@@ -432,7 +433,7 @@ TEST_F(RecordFileTest, ReadOnlyFolderRefusesTheSave)
         GTEST_SKIP() << "root writes into a read-only folder; the other failures cover the save";
     const std::string old = Record('o');
     LoadFile("table.obs", old);
-    table.Append(Record('n').data());
+    RecordFileTestAccess::Append(table, Record('n').data());
     ASSERT_TRUE(TestPlatform::SetMode(PathBytes(folder.path()), 0555));
     EXPECT_EQ(table.Save(), -1);
     TestPlatform::SetMode(PathBytes(folder.path()), 0755);
@@ -446,13 +447,13 @@ TEST_F(RecordFileTest, NewFileTakesTheUmaskAReplacedFileKeepsItsMode)
         GTEST_SKIP() << noFileLimits;
     const unsigned previous = TestPlatform::SetUmask(027);
     table.SetPath(folder.File("new.obs"));
-    table.Append(Record('n').data());
+    RecordFileTestAccess::Append(table, Record('n').data());
     ASSERT_EQ(table.Save(), 0);
     TestPlatform::SetUmask(previous);
     EXPECT_EQ(TestPlatform::Mode(folder.File("new.obs")), 0640u);
 
     ASSERT_TRUE(TestPlatform::SetMode(folder.File("new.obs"), 0604));
-    table.Append(Record('m').data());
+    RecordFileTestAccess::Append(table, Record('m').data());
     ASSERT_EQ(table.Save(), 0);
     EXPECT_EQ(TestPlatform::Mode(folder.File("new.obs")), 0604u);
 }
@@ -460,9 +461,9 @@ TEST_F(RecordFileTest, NewFileTakesTheUmaskAReplacedFileKeepsItsMode)
 TEST(RecordFileFind, BinaryKeysCompareTheirBytes)
 {
     RecordFile table(8, 4, true);
-    table.Append("\x01\0\0\0first");
-    table.Append("\x02\0\0\0secnd");
-    table.Append("\x01\0\0\0third");
+    RecordFileTestAccess::Append(table, "\x01\0\0\0first");
+    RecordFileTestAccess::Append(table, "\x02\0\0\0secnd");
+    RecordFileTestAccess::Append(table, "\x01\0\0\0third");
     const unsigned char* found = table.Find("\x01\0\0\0");
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(std::memcmp(found + 4, "firs", 4), 0);
@@ -479,11 +480,11 @@ TEST(RecordFileFind, BinaryKeysCompareTheirBytes)
 TEST(RecordFileFind, TextKeysAreExactAndCaseSensitive)
 {
     RecordFile table(16, 8, false);
-    table.Append("OMI CET\0"
+    RecordFileTestAccess::Append(table, "OMI CET\0"
                  "aaaaaaa");
-    table.Append("omi cet\0"
+    RecordFileTestAccess::Append(table, "omi cet\0"
                  "bbbbbbb");
-    table.Append("FULLNAME"
+    RecordFileTestAccess::Append(table, "FULLNAME"
                  "ccccccc");
     EXPECT_EQ(table.Find("omi cet"), table.Record(1));
     EXPECT_EQ(table.Find("OMI CET"), table.Record(0));
@@ -503,7 +504,7 @@ bool RefusesWhatDoesNotFit(const std::string& bigFile)
     TestPlatform::CapAddressSpace(512ULL << 20);
     RecordFile table(120, 4, true);
     table.SetPath(bigFile);
-    const bool loadRefused = table.Load() == -1 && table.count() == 0 && !table.modified();
+    const bool loadRefused = table.Load() == -1 && table.count() == 0 && !RecordFileTestAccess::Modified(table);
 
     table.SetPath("");
     std::string record(120, 'r');
@@ -512,7 +513,7 @@ bool RefusesWhatDoesNotFit(const std::string& bigFile)
     for (; appended < bound; ++appended)
     {
         record[0] = static_cast<char>(appended);
-        if (table.Append(record.data()) != 0)
+        if (RecordFileTestAccess::Append(table, record.data()) != 0)
             break;
     }
     const bool appendRefused = appended < bound && table.count() == appended

@@ -55,23 +55,23 @@ std::string ImportFixture::ProgramFile(const std::string& name) const
     return root.File("program/" + name);
 }
 
-void ImportFixture::RunImport(SourceFormat formatIndex, const std::vector<wxString>& observers)
+void ImportFixture::RunImport(SourceFormat format, const std::vector<wxString>& observers)
 {
-    options.formatIndex = formatIndex;
+    options.format = format;
     options.observers.clear();
     for (const wxString& code : observers)
         options.observers.Add(code);
     ImportRun(options, reporter).Run();
 }
 
-std::vector<ObservationRecord> ImportFixture::StoredRecords(const std::string& code) const
+std::vector<ObservationFields> ImportFixture::StoredRecords(const std::string& code) const
 {
     const std::string bytes = FileBytes(DataFile(code + ".obs"));
-    std::vector<ObservationRecord> records;
+    std::vector<ObservationFields> records;
     if (bytes.size() < 8 || std::memcmp(bytes.data(), "/OBS:V2", 8) != 0)
         return records;
     for (std::size_t at = 8; at + ObservationRecord::size <= bytes.size(); at += ObservationRecord::size)
-        records.push_back(ObservationRecord::Unpack(reinterpret_cast<const unsigned char*>(bytes.data() + at)));
+        records.push_back(ObservationFields::Unpack(reinterpret_cast<const unsigned char*>(bytes.data() + at)));
     return records;
 }
 

@@ -5,6 +5,7 @@
 #include "import/TextObservationLayout.h"
 #include "store/ObservationRecord.h"
 #include "support/FileBytes.h"
+#include "support/ObservationFields.h"
 #include "support/RecordingReporter.h"
 #include "support/TestHost.h"
 #include "support/TestPlatform.h"
@@ -46,10 +47,10 @@ protected:
     std::string ProgramFile(const std::string& name) const;
 
     // Runs one import of the given format for the observers.
-    void RunImport(SourceFormat formatIndex, const std::vector<wxString>& observers);
+    void RunImport(SourceFormat format, const std::vector<wxString>& observers);
 
     // The records of an observer's ".obs" file on disk (after its header).
-    std::vector<ObservationRecord> StoredRecords(const std::string& code) const;
+    std::vector<ObservationFields> StoredRecords(const std::string& code) const;
     // The lines of the import log, without their line ends.
     std::vector<std::string> LogLines() const;
     // "Users" as a fresh reader of the configuration file finds it.

@@ -1,3 +1,4 @@
+#include "support/ObservationFields.h"
 #include "support/SourceSamples.h"
 
 #include "store/ObservationRecord.h"
@@ -53,7 +54,7 @@ std::string ObsFile(const std::vector<int>& ids)
     std::string bytes("/OBS:V2", 8);
     for (const int id : ids)
     {
-        ObservationRecord record;
+        ObservationFields record;
         record.id = id;
         SetField(record.star, "OLD " + std::to_string(id));
         record.jd = 2450000.5 + id;

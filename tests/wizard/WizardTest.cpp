@@ -200,7 +200,7 @@ TEST_F(WizardTest, FormatPageInsistsOnAChoiceAndStoresTheListPosition)
     RunWizard(
         [&](ImportWizard& wizard) {
             ASSERT_EQ(Page(wizard), 1);
-            EXPECT_FALSE(wizard.options.formatIndex.has_value());
+            EXPECT_FALSE(wizard.options.format.has_value());
             wxListBox* list = FormatList(wizard);
             ASSERT_NE(list, nullptr);
             EXPECT_EQ(Items(list), (std::vector<std::string>{"VALT_ESZ 1.05", "PCObs 1.2-1.4", "KSOLO 4.2"}));
@@ -209,18 +209,18 @@ TEST_F(WizardTest, FormatPageInsistsOnAChoiceAndStoresTheListPosition)
 
             wxTEST_DIALOG(Next(wizard), ExpectMessage(noFormatText, "Select import format", wxICON_EXCLAMATION));
             EXPECT_EQ(Page(wizard), 1);
-            EXPECT_FALSE(wizard.options.formatIndex.has_value());
+            EXPECT_FALSE(wizard.options.format.has_value());
 
             ChooseFormat(wizard, SourceFormat::KSOLO);
-            EXPECT_EQ(wizard.options.formatIndex, SourceFormat::KSOLO);
+            EXPECT_EQ(wizard.options.format, SourceFormat::KSOLO);
             // Back neither checks nor changes anything, even with the folder empty.
             Back(wizard);
             ASSERT_EQ(Page(wizard), 1);
-            EXPECT_EQ(wizard.options.formatIndex, SourceFormat::KSOLO);
+            EXPECT_EQ(wizard.options.format, SourceFormat::KSOLO);
             EXPECT_EQ(FormatList(wizard)->GetSelection(), 2);
 
             ChooseFormat(wizard, SourceFormat::PCObs);
-            EXPECT_EQ(wizard.options.formatIndex, SourceFormat::PCObs);
+            EXPECT_EQ(wizard.options.format, SourceFormat::PCObs);
             WizardDriver::Press(wizard, wxID_CANCEL);
         },
         wxID_CANCEL);
@@ -271,7 +271,7 @@ TEST_F(WizardTest, FolderPageChecksTheFolderAgainstTheChosenFormat)
             for (const Case& c : cases)
             {
                 SCOPED_TRACE(c.folder.utf8_string());
-                if (Page(wizard) == 2 && wizard.options.formatIndex != c.format)
+                if (Page(wizard) == 2 && wizard.options.format != c.format)
                     Back(wizard);
                 if (Page(wizard) == 1)
                     ChooseFormat(wizard, c.format);
