@@ -3,6 +3,7 @@
 #include "import/ByteText.h"
 #include "import/ProgramFolderText.h"
 #include "import/SourceFormat.h"
+#include "store/PlatformFiles.h"
 
 #include <string>
 #include <string_view>
@@ -24,6 +25,6 @@ void ImportLog::Append(SourceFormat format, const wxString& observer, const wxSt
 {
     // The code is the source's own bytes.
     const std::string line = Column(ProgramFolderText::TimeStamp(), 25) + ' ' + Column(InfoOf(format).name, 16) + ' '
-                             + Column(ToBytes(observer), 5) + ' ' + ProgramFolderText::PathBytes(sourcePath) + '\n';
+                             + Column(ToBytes(observer), 5) + ' ' + PlatformFiles::PathBytes(sourcePath) + '\n';
     ProgramFolderText::Append("Pelgath.log", line);
 }

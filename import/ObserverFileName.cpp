@@ -1,5 +1,7 @@
 #include "import/ObserverFileName.h"
 
+#include "store/PlatformFiles.h"
+
 #include <initializer_list>
 
 namespace
@@ -40,9 +42,5 @@ bool CanNameObservationFile(const wxString& code)
     if (code.find('/') != wxString::npos || code.find('\\') != wxString::npos
         || code.find(wxUniChar(0)) != wxString::npos)
         return false;
-#ifdef __WINDOWS__
-    return !IsWindowsDeviceName(code);
-#else
-    return true;
-#endif
+    return !(PlatformFiles::HasDeviceNames() && IsWindowsDeviceName(code));
 }

@@ -26,23 +26,3 @@ std::string ProgramFolderText::TimeStamp()
         std::strftime(stamp, sizeof stamp, "%c", &local);
     return stamp;
 }
-
-std::string ProgramFolderText::PathBytes(const wxString& path)
-{
-#ifdef __WINDOWS__
-    const auto bytes = path.mb_str(wxConvLocal);
-#else
-    const auto bytes = path.fn_str();
-#endif
-    return bytes.data() != nullptr ? std::string(bytes.data()) : std::string();
-}
-
-std::string ProgramFolderText::TextBytes(const wxString& text)
-{
-#ifdef __WINDOWS__
-    const auto local = text.mb_str(wxConvLocal);
-    if (local.data() != nullptr)
-        return local.data();
-#endif
-    return text.utf8_string();
-}

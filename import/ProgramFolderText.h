@@ -19,13 +19,6 @@ public:
     // The current local date and time as the runtime's "%c" writes it under
     // the locale in force.
     static std::string TimeStamp();
-
-    // A path as the file system names it, on Windows in the system's code
-    // page, for a line of text.
-    static std::string PathBytes(const wxString& path);
-    // A text of the program for a line: on Windows in the system's code page,
-    // which a spreadsheet takes a text file to be in; elsewhere UTF-8.
-    static std::string TextBytes(const wxString& text);
 };
 
 #endif

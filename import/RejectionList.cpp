@@ -2,6 +2,7 @@
 
 #include "import/ProgramFolderText.h"
 #include "import/SourceFormat.h"
+#include "store/PlatformFiles.h"
 
 #include <string>
 
@@ -24,7 +25,7 @@ void RejectionList::Append(SourceFormat format, std::string_view observer, const
     std::string line = ProgramFolderText::TimeStamp();
     AppendField(line, InfoOf(format).name);
     AppendField(line, observer);
-    AppendField(line, ProgramFolderText::TextBytes(message.BeforeFirst('\n')));
+    AppendField(line, PlatformFiles::TextBytes(message.BeforeFirst('\n')));
     for (const std::string_view field : fields)
         AppendField(line, field);
     line += '\n';

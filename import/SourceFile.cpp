@@ -1,8 +1,8 @@
 #include "import/SourceFile.h"
 
-#include <wx/wxcrt.h>
+#include "store/PlatformFiles.h"
 
-#include <sys/stat.h>
+#include <wx/wxcrt.h>
 
 std::FILE* OpenSourceFile(const wxString& path, SystemError& why)
 {
@@ -13,12 +13,8 @@ std::FILE* OpenSourceFile(const wxString& path, SystemError& why)
         why = SystemError::OfLastCall();
         return nullptr;
     }
-    struct stat status;
-    if (fstat(fileno(file), &status) != 0)
-        why = SystemError::OfLastCall();
-    else if (S_ISDIR(status.st_mode))
-        why = SystemError::OfFolder();
-    else
+    why = PlatformFiles::WhyNotAFile(file);
+    if (!why.IsSet())
         return file;
     std::fclose(file);
     return nullptr;

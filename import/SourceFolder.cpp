@@ -1,18 +1,13 @@
 #include "import/SourceFolder.h"
 
+#include "store/PlatformFiles.h"
+
 #include <wx/filefn.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
-
-#ifdef __WINDOWS__
-#include <wx/dir.h>
-#include <wx/log.h>
-#else
-#include <dirent.h>
-#include <sys/stat.h>
-#endif
 
 namespace
 {
@@ -101,58 +96,17 @@ std::string UpperBytes(const std::string& bytes)
     return upper;
 }
 
-// The regular files directly in the folder (a link to a file counts as the
-// file) whose names match the pattern, in Windows listing order.  Names are
-// matched before a file is looked at: a KSOLO folder holds every observer's
-// files, and each observer's pass would otherwise stat them all.
+// The files directly in the folder whose names match the pattern, in Windows
+// listing order.
 std::vector<Entry> ListEntries(const wxString& folder, bool withHidden, const wxString& pattern)
 {
     std::vector<Entry> entries;
-#ifdef __WINDOWS__
-    // A folder that cannot be listed holds nothing to import; the pages and
-    // the run say so in their own words, not the framework in its.
-    const wxLogNull quiet;
-    wxDir dir;
-    if (!wxDir::Exists(folder) || !dir.Open(folder))
-        return entries;
-    const int flags = wxDIR_FILES | (withHidden ? wxDIR_HIDDEN : 0);
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, flags); more; more = dir.GetNext(&name))
+    const auto matches = [&pattern](const wxString& name) { return MatchesPattern(name, pattern); };
+    for (PlatformFiles::FolderEntry& file : PlatformFiles::ListFiles(folder, withHidden, matches))
     {
-        // Sorted as the Linux build sorts its UTF-8 names, so that FAT,
-        // network and NTFS folders all give the same order.
-        if (!MatchesPattern(name, pattern))
-            continue;
-        const std::string raw(name.utf8_str());
-        entries.push_back({name, UpperBytes(raw), raw});
+        std::string sortKey = UpperBytes(file.bytes);
+        entries.push_back({std::move(file.name), std::move(sortKey), std::move(file.bytes)});
     }
-#else
-    const wxScopedCharBuffer folderBytes = folder.fn_str();
-    DIR* dir = opendir(folderBytes.data());
-    if (dir == nullptr)
-        return entries;
-    std::string prefix(folderBytes.data(), folderBytes.length());
-    prefix += '/';
-    while (const dirent* entry = readdir(dir))
-    {
-        const std::string raw = entry->d_name;
-        // Linux has no hidden attribute; a leading dot is its convention.
-        if (raw.empty() || (raw[0] == '.' && !withHidden))
-            continue;
-        // A name must come back to the same bytes when the path is opened;
-        // one that does not (not valid in the file-name encoding) would name
-        // another file, so it is left out.
-        const wxString name(raw.c_str(), wxConvFile);
-        const wxScopedCharBuffer back = name.fn_str();
-        if (std::string(back.data(), back.length()) != raw || !MatchesPattern(name, pattern))
-            continue;
-        struct stat info;
-        if (stat((prefix + raw).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-            continue;
-        entries.push_back({name, UpperBytes(raw), raw});
-    }
-    closedir(dir);
-#endif
     std::sort(entries.begin(), entries.end(), InWindowsOrder);
     return entries;
 }

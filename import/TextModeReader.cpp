@@ -2,8 +2,7 @@
 
 #include "import/ByteSearch.h"
 #include "import/SourceFile.h"
-
-#include <sys/stat.h>
+#include "store/PlatformFiles.h"
 
 #include <algorithm>
 #include <cstring>
@@ -105,8 +104,5 @@ std::size_t TextModeReader::Read(void* buffer, std::size_t size)
 
 long TextModeReader::Length() const
 {
-    struct stat info;
-    if (file == nullptr || fstat(fileno(file), &info) != 0)
-        return -1;
-    return static_cast<long>(info.st_size);
+    return file != nullptr ? PlatformFiles::FileLength(file) : -1;
 }

@@ -1,6 +1,8 @@
 #include "store/DateTime.h"
 
-#include <wx/defs.h>
+#include "store/PlatformFiles.h"
+
+#include <wx/time.h>
 
 #include <ctime>
 
@@ -51,15 +53,8 @@ int SummerTime(int year, int month, int day)
 
 int StandardZoneHours()
 {
-#ifdef __WINDOWS__
-    _tzset();
-    const long secondsWest = _timezone;
-#else
-    tzset();
-    const long secondsWest = timezone;
-#endif
     // Integer division truncates toward zero, so a zone of 5 h 30 min east is 5.
-    return static_cast<int>(secondsWest / -3600);
+    return static_cast<int>(PlatformFiles::StandardZoneSecondsWest() / -3600);
 }
 } // namespace
 
@@ -75,11 +70,7 @@ void DateTime::SetNow()
 {
     const std::time_t now = std::time(nullptr);
     std::tm universal{};
-#ifdef __WINDOWS__
-    gmtime_s(&universal, &now);
-#else
-    gmtime_r(&now, &universal);
-#endif
+    wxGmtime_r(&now, &universal);
     SetUniversal(universal.tm_year + 1900, universal.tm_mon + 1, universal.tm_mday, universal.tm_hour, universal.tm_min,
                  universal.tm_sec);
 }
