@@ -1,7 +1,6 @@
 #include "import/LineReader.h"
 
 #include "import/ByteSearch.h"
-#include "import/SourceFile.h"
 
 namespace
 {
@@ -16,16 +15,10 @@ const char* FindLineEnd(const char* from, const char* end)
 }
 } // namespace
 
-LineReader::~LineReader()
-{
-    Close();
-}
-
 bool LineReader::Open(const wxString& path)
 {
     Close();
-    file = OpenSourceFile(path, openError);
-    if (file == nullptr)
+    if (!source.Open(path))
         return false;
     buffer.resize(bufferSize);
     return true;
@@ -33,9 +26,7 @@ bool LineReader::Open(const wxString& path)
 
 void LineReader::Close()
 {
-    if (file != nullptr)
-        std::fclose(file);
-    file = nullptr;
+    source.Close();
     position = 0;
     filled = 0;
     skipLineFeed = false;
@@ -43,10 +34,8 @@ void LineReader::Close()
 
 bool LineReader::Fill()
 {
-    if (file == nullptr)
-        return false;
     position = 0;
-    filled = std::fread(buffer.data(), 1, buffer.size(), file);
+    filled = source.Read(buffer.data(), buffer.size());
     return filled > 0;
 }
 

@@ -1,12 +1,12 @@
 #ifndef PELGATH_LINEREADER_H
 #define PELGATH_LINEREADER_H
 
+#include "import/SourceFile.h"
 #include "store/SystemError.h"
 
 #include <wx/string.h>
 
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,18 +17,13 @@
 class LineReader
 {
 public:
-    LineReader() = default;
-    ~LineReader();
-    LineReader(const LineReader&) = delete;
-    LineReader& operator=(const LineReader&) = delete;
-
     // Fails for a file that cannot be opened and for a folder, which the
     // Windows runtime would not open as a file either.
     bool Open(const wxString& path);
     // Why the last Open failed, in the system's words.
-    const SystemError& error() const { return openError; }
+    const SystemError& error() const { return source.error(); }
     void Close();
-    bool IsOpen() const { return file != nullptr; }
+    bool IsOpen() const { return source.IsOpen(); }
 
     // The next line without its end; false when no line is left.  The bytes
     // stay valid until the next call: most lines are handed out where they
@@ -38,7 +33,7 @@ public:
 private:
     bool Fill();
 
-    std::FILE* file = nullptr;
+    SourceFile source;
     std::vector<char> buffer;
     std::size_t position = 0;
     std::size_t filled = 0;
@@ -46,7 +41,6 @@ private:
     bool skipLineFeed = false;
     // A line that the buffer's end cuts in two, put together.
     std::string joined;
-    SystemError openError;
 };
 
 #endif

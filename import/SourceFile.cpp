@@ -4,18 +4,46 @@
 
 #include <wx/wxcrt.h>
 
-std::FILE* OpenSourceFile(const wxString& path, SystemError& why)
+SourceFile::~SourceFile()
 {
-    why = SystemError();
-    std::FILE* file = wxFopen(path, "rb");
+    Close();
+}
+
+bool SourceFile::Open(const wxString& path)
+{
+    Close();
+    openError = SystemError();
+    file = wxFopen(path, "rb");
     if (file == nullptr)
     {
-        why = SystemError::OfLastCall();
-        return nullptr;
+        openError = SystemError::OfLastCall();
+        return false;
     }
-    why = PlatformFiles::WhyNotAFile(file);
-    if (!why.IsSet())
-        return file;
-    std::fclose(file);
-    return nullptr;
+    openError = PlatformFiles::WhyNotAFile(file);
+    if (!openError.IsSet())
+        return true;
+    Close();
+    return false;
+}
+
+void SourceFile::Close()
+{
+    if (file != nullptr)
+        std::fclose(file);
+    file = nullptr;
+}
+
+std::size_t SourceFile::Read(void* buffer, std::size_t size)
+{
+    return file != nullptr ? std::fread(buffer, 1, size, file) : 0;
+}
+
+bool SourceFile::Seek(long offset)
+{
+    return file != nullptr && offset >= 0 && std::fseek(file, offset, SEEK_SET) == 0;
+}
+
+long SourceFile::Length() const
+{
+    return file != nullptr ? PlatformFiles::FileLength(file) : -1;
 }

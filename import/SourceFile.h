@@ -5,12 +5,38 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <cstdio>
 
-// Opens a source file for reading its bytes; nullptr, with the system's
-// reason in `why`, when it cannot be opened.  A folder opens on Linux but
-// reads nothing, and the Windows runtime does not open it at all: a source
-// that is a folder is refused on both, so that it never reads as empty.
-std::FILE* OpenSourceFile(const wxString& path, SystemError& why);
+// A source file open for reading its bytes, for the readers of the source
+// formats.  Closed again when it goes.
+class SourceFile
+{
+public:
+    SourceFile() = default;
+    ~SourceFile();
+    SourceFile(const SourceFile&) = delete;
+    SourceFile& operator=(const SourceFile&) = delete;
+
+    // False, with the system's reason in error(), when it cannot be opened.
+    // A folder opens on Linux but reads nothing, and the Windows runtime does
+    // not open it at all: a source that is a folder is refused on both, so
+    // that it never reads as empty.
+    bool Open(const wxString& path);
+    void Close();
+    bool IsOpen() const { return file != nullptr; }
+    // Why the last Open failed, in the system's words.
+    const SystemError& error() const { return openError; }
+
+    // Up to size bytes; fewer at the end of the file.  Nothing when closed.
+    std::size_t Read(void* buffer, std::size_t size);
+    bool Seek(long offset);
+    // The file's length in bytes, -1 when it is closed or cannot be told.
+    long Length() const;
+
+private:
+    std::FILE* file = nullptr;
+    SystemError openError;
+};
 
 #endif

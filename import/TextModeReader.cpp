@@ -1,8 +1,6 @@
 #include "import/TextModeReader.h"
 
 #include "import/ByteSearch.h"
-#include "import/SourceFile.h"
-#include "store/PlatformFiles.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,16 +11,10 @@ constexpr std::size_t readAhead = 64 * 1024;
 constexpr char endOfData = 0x1A;
 } // namespace
 
-TextModeReader::~TextModeReader()
-{
-    Close();
-}
-
 bool TextModeReader::Open(const wxString& path)
 {
     Close();
-    file = OpenSourceFile(path, openError);
-    if (file == nullptr)
+    if (!source.Open(path))
         return false;
     raw.resize(readAhead);
     return true;
@@ -30,16 +22,14 @@ bool TextModeReader::Open(const wxString& path)
 
 void TextModeReader::Close()
 {
-    if (file != nullptr)
-        std::fclose(file);
-    file = nullptr;
+    source.Close();
     ended = false;
     rawPos = rawEnd = 0;
 }
 
 bool TextModeReader::Seek(long offset)
 {
-    if (file == nullptr || offset < 0 || std::fseek(file, offset, SEEK_SET) != 0)
+    if (!source.Seek(offset))
         return false;
     // As in the C runtime, a seek clears the end met at a 0x1A byte.
     ended = false;
@@ -50,7 +40,7 @@ bool TextModeReader::Seek(long offset)
 bool TextModeReader::Fill()
 {
     rawPos = 0;
-    rawEnd = std::fread(raw.data(), 1, raw.size(), file);
+    rawEnd = source.Read(raw.data(), raw.size());
     special = noneFound;
     return rawEnd > 0;
 }
@@ -67,7 +57,7 @@ std::size_t TextModeReader::Read(void* buffer, std::size_t size)
 {
     char* out = static_cast<char*>(buffer);
     std::size_t produced = 0;
-    if (file == nullptr)
+    if (!source.IsOpen())
         return 0;
     while (produced < size && !ended)
     {
@@ -104,5 +94,5 @@ std::size_t TextModeReader::Read(void* buffer, std::size_t size)
 
 long TextModeReader::Length() const
 {
-    return file != nullptr ? PlatformFiles::FileLength(file) : -1;
+    return source.Length();
 }

@@ -1,12 +1,12 @@
 #ifndef PELGATH_TEXTMODEREADER_H
 #define PELGATH_TEXTMODEREADER_H
 
+#include "import/SourceFile.h"
 #include "store/SystemError.h"
 
 #include <wx/string.h>
 
 #include <cstddef>
-#include <cstdio>
 #include <vector>
 
 // Reads a file as the Windows C runtime's text mode gives it: a CR LF pair
@@ -18,16 +18,11 @@
 class TextModeReader
 {
 public:
-    TextModeReader() = default;
-    ~TextModeReader();
-    TextModeReader(const TextModeReader&) = delete;
-    TextModeReader& operator=(const TextModeReader&) = delete;
-
     bool Open(const wxString& path);
     // Why the last Open failed, in the system's words.
-    const SystemError& error() const { return openError; }
+    const SystemError& error() const { return source.error(); }
     void Close();
-    bool IsOpen() const { return file != nullptr; }
+    bool IsOpen() const { return source.IsOpen(); }
 
     bool Seek(long offset);
     // Fills buffer with up to size bytes of data; fewer means the data ended.
@@ -41,7 +36,7 @@ private:
     // bytes are searched once however small the caller's reads.
     std::size_t NextSpecial();
 
-    std::FILE* file = nullptr;
+    SourceFile source;
     bool ended = false;
     // Raw bytes read ahead, so that a CR at the end of one caller's buffer
     // still sees the LF that follows it.
@@ -50,7 +45,6 @@ private:
     std::size_t rawEnd = 0;
     static constexpr std::size_t noneFound = static_cast<std::size_t>(-1);
     std::size_t special = noneFound;
-    SystemError openError;
 };
 
 #endif
