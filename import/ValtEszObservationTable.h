@@ -71,7 +71,13 @@ bool ValtEszObservationTable::ForEachOf(std::string_view code, FetchAhead fetchA
     for (std::size_t index = 0; index < size; ++index)
     {
         if (index + recordDistance < size)
-            PrefetchMemory(Observation(first[index + recordDistance]).bytes);
+        {
+            // A record of 26 bytes lies across two cache lines one time in
+            // three: both ends are fetched.
+            const char* const ahead = Observation(first[index + recordDistance]).bytes;
+            PrefetchMemory(ahead);
+            PrefetchMemory(ahead + ValtEszObservation::size - 1);
+        }
         if (index + callerDistance < size)
             fetchAhead(Observation(first[index + callerDistance]));
         if (!visit(Observation(first[index])))
