@@ -7,7 +7,6 @@
 #include "store/ObservationRecord.h"
 
 #include <functional>
-#include <string>
 
 class ImportReporter;
 class SourceReader;

@@ -42,7 +42,7 @@ ImportFixture::ImportFixture()
 
 std::string ImportFixture::Source(const std::string& name, const std::string& bytes) const
 {
-    return root.Write("source/" + name, bytes);
+    return host.WriteSource(name, bytes);
 }
 
 std::string ImportFixture::DataFile(const std::string& name) const
