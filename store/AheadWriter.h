@@ -33,6 +33,13 @@ public:
     // Removes what was written ahead; the next table may be written ahead
     // again.
     void Reset();
+    // The table now holds `count` records: what was written ahead of a
+    // record it no longer holds is removed.
+    void Shrunk(int count)
+    {
+        if (written > count)
+            Reset();
+    }
 
     const SystemError& error() const { return failure; }
 

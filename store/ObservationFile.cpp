@@ -61,3 +61,8 @@ int ObservationFile::NextId() const
     // A file already holding the largest id has no higher number to give.
     return largestId == INT_MAX ? INT_MAX : largestId + 1;
 }
+
+RepeatIndex::Outcome ObservationFile::LastRecordRepeats()
+{
+    return repeats.Check(*this, resets(), count() - 1);
+}

@@ -205,8 +205,18 @@ unsigned char* RecordFile::AppendRecord()
     }
     unsigned char* added = records + static_cast<size_t>(recordCount) * bytesPerRecord;
     ++recordCount;
+    modifiedBeforeAppend = isModified;
     isModified = true;
     return added;
+}
+
+void RecordFile::TakeBackLast()
+{
+    --recordCount;
+    isModified = modifiedBeforeAppend;
+    // The taken-back record must not reach the file through what was
+    // written ahead of the save.
+    writer.Shrunk(recordCount);
 }
 
 // Text keys compare as NUL-terminated texts, but only within the key field: a

@@ -41,6 +41,10 @@ public:
     // record packed in place is not copied again.  nullptr when the table
     // cannot grow.
     unsigned char* AppendRecord();
+    // Takes back the record that the last AppendRecord added, for an owner
+    // that finds, once it has filled it in, that it must not be stored: the
+    // table is as it was before, unchanged if it was unchanged.
+    void TakeBackLast();
     const unsigned char* Find(const void* key) const;
     int Fetch(void* buffer) const;
 
@@ -85,6 +89,8 @@ private:
     // table does; the memory below grows geometrically.
     int recordCapacity = 0;
     bool isModified = false;
+    // Whether the table had changed before the last AppendRecord.
+    bool modifiedBeforeAppend = false;
     unsigned tableResets = 0;
     SystemError lastError;
 

@@ -240,3 +240,85 @@ TEST_F(ObservationFileTest, MissingDataFolderGivesAnEmptyTableThatCannotBeSaved)
     EXPECT_EQ(store.Save(), -1);
     EXPECT_EQ(folder.Names(), before);
 }
+
+TEST_F(ObservationFileTest, LastRecordRepeatsAnObservationWhenAllButItsIdAndScopeIsTheSame)
+{
+    ObservationFields stored = Observation("R LEO");
+    stored.id = 5;
+    SetField(stored.text32, "comment of exactly thirty-two ch", false);
+    const std::string old = header + Packed(stored);
+    folder.Write("data/ABC.obs", old);
+    ASSERT_EQ(store.Open(), 0);
+
+    // Every byte of the record, the reserved words included, one bit off.
+    for (int offset = 0; offset < ObservationRecord::size; ++offset)
+    {
+        SCOPED_TRACE(offset);
+        std::string changed = Packed(stored);
+        changed[offset] ^= 0x01;
+        ASSERT_EQ(RecordFileTestAccess::Append(store, changed.data()), 0);
+        const bool idOrScope = offset < 4 || (offset >= 44 && offset < 60);
+        EXPECT_EQ(store.LastRecordRepeats(),
+                  idOrScope ? RepeatIndex::Outcome::repeated : RepeatIndex::Outcome::newObservation);
+        store.TakeBackLast();
+    }
+    ASSERT_EQ(store.Save(), 0);
+    EXPECT_EQ(Obs(), old);
+}
+
+// Enough records that the top 32 bits of some of their hashes meet, so the
+// records that share a key are told apart by their bytes.
+TEST_F(ObservationFileTest, RepeatsAreFoundAmongManyRecordsAndThoseAddedSince)
+{
+    const int records = 300000;
+    std::string file = header;
+    for (int i = 0; i < records; ++i)
+    {
+        ObservationFields record = Observation("SS CYG");
+        record.id = i + 1;
+        record.jd = 2450000.5 + i;
+        file += Packed(record);
+    }
+    folder.Write("data/ABC.obs", file);
+    ASSERT_EQ(store.Open(), 0);
+
+    int wrong = 0;
+    for (int i = 0; i < records; ++i)
+    {
+        ObservationFields again = Observation("SS CYG");
+        again.id = records + 1;
+        again.jd = 2450000.5 + i;
+        SetField(again.scope, "another scope");
+        AddFields(store, again);
+        wrong += store.LastRecordRepeats() != RepeatIndex::Outcome::repeated;
+        store.TakeBackLast();
+
+        // A new observation is kept, and found the next time.
+        ObservationFields fresh = again;
+        fresh.jd = -fresh.jd;
+        AddFields(store, fresh);
+        wrong += store.LastRecordRepeats() != RepeatIndex::Outcome::newObservation;
+        AddFields(store, fresh);
+        wrong += store.LastRecordRepeats() != RepeatIndex::Outcome::repeated;
+        store.TakeBackLast();
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(store.count(), 2 * records);
+}
+
+TEST_F(ObservationFileTest, OlderFileRepeatsWithItsUpgradedValues)
+{
+    const ZoneFixture zone("UTC0");
+    ObservationFields old = Observation("R LEO");
+    old.jd = 37622.5;
+    folder.Write("data/ABC.obs", Packed(old));
+    ASSERT_EQ(store.Open(), 0);
+
+    ObservationFields upgraded = old;
+    upgraded.jd = 2452641.0;
+    AddFields(store, upgraded);
+    EXPECT_EQ(store.LastRecordRepeats(), RepeatIndex::Outcome::repeated);
+    store.TakeBackLast();
+    AddFields(store, old);
+    EXPECT_EQ(store.LastRecordRepeats(), RepeatIndex::Outcome::newObservation);
+}

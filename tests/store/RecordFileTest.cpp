@@ -186,6 +186,31 @@ TEST_F(RecordFileTest, TableWrittenAheadGoesWhereThePathNowLeads)
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"moved.obs", "table.obs"}));
 }
 
+TEST_F(RecordFileTest, RecordTakenBackIsNeitherKeptNorWritten)
+{
+    const std::string old = Record('o');
+    LoadFile("table.obs", old);
+    RecordFileTestAccess::Append(table, Record('t').data());
+    table.TakeBackLast();
+    EXPECT_EQ(table.count(), 1);
+    EXPECT_FALSE(RecordFileTestAccess::Modified(table));
+    ASSERT_EQ(table.Save(), 0);
+    EXPECT_EQ(folder.Read("table.obs"), old);
+
+    // Taken back after it was written ahead of the save, and after a kept one.
+    std::string appended = AppendWritingAhead(table, recordsOfSeveralPieces);
+    table.WriteAhead();
+    table.TakeBackLast();
+    appended.resize(appended.size() - 120);
+    RecordFileTestAccess::Append(table, Record('k').data());
+    RecordFileTestAccess::Append(table, Record('t').data());
+    table.TakeBackLast();
+    EXPECT_TRUE(RecordFileTestAccess::Modified(table));
+    ASSERT_EQ(table.Save(), 0);
+    EXPECT_EQ(folder.Read("table.obs"), old + appended + Record('k'));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.obs"});
+}
+
 TEST_F(RecordFileTest, NewFileOfVersionTwoBeginsWithTheHeader)
 {
     table.SetPath(folder.File("new.obs"));
