@@ -16,6 +16,9 @@ struct ImportOptions
     wxString sourceFolder;
     std::optional<SourceFormat> format; // none before a choice
     wxArrayString observers;
+    // Whether observations that the observers' files hold already are left
+    // out; unticked each time the wizard starts.
+    bool skipStored = false;
 };
 
 #endif

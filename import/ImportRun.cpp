@@ -60,8 +60,19 @@ void ImportRun::Run()
     starCatalogue.Release();
     RegisterObservers();
     runReporter.SetStatus(_("Import was finished."));
-    runReporter.ReportCount(
-        wxString::Format(_("Import was successfull. Number of imported observations: %d"), importedCount), "Message");
+    runReporter.ReportCount(CountMessage(), "Message");
+}
+
+wxString ImportRun::CountMessage() const
+{
+    wxString message =
+        wxString::Format(_("Import was successfull. Number of imported observations: %d"), importedCount);
+    if (skippedCount > 0)
+        message +=
+            "\n\n"
+            + wxString::Format(_("%d observations were already in the observation files and were not imported again."),
+                               skippedCount);
+    return message;
 }
 
 bool ImportRun::ReadObservers(SourceReader& reader)
@@ -102,8 +113,9 @@ bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& 
     ObservationRecord::PutPackedText(blankRecord, ObservationRecord::packedScope,
                                      ToBytes(hostConfig->Read("User/" + code + "/LastUsedScope", "n/e")));
     const int countBefore = observationFile.count();
+    newRecordPending = false;
 
-    if (!readSource())
+    if (!readSource() || !SettleNewRecord())
         return false;
 
     if (observationFile.Save() != 0)
@@ -125,23 +137,53 @@ bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& 
 
 unsigned char* ImportRun::NewRecord()
 {
-    // The records so far are filled in: they can go to the disk while this
-    // one and the next are made.
+    if (!SettleNewRecord())
+        return nullptr;
+    // The records so far are filled in and kept: they can go to the disk
+    // while this one and the next are made.
     observationFile.WriteAhead();
     // Numbered before it is added: NextId reads the ids of added records.
+    // A record taken back gives its number to the next.
     const int id = observationFile.NextId();
     unsigned char* record = observationFile.AppendRecord();
     if (record == nullptr)
     {
-        // Part of an observer's import must reach the disk neither now nor at
-        // exit: the old file stays as it was.
-        observationFile.Discard();
-        Fail(_("Memory allocation error"));
+        FailForMemory();
         return nullptr;
     }
     std::memcpy(record, blankRecord, sizeof blankRecord);
     ObservationRecord::SetPackedId(record, id);
+    newRecordPending = importOptions.skipStored;
     return record;
+}
+
+bool ImportRun::SettleNewRecord()
+{
+    if (!newRecordPending)
+        return true;
+    newRecordPending = false;
+    switch (observationFile.LastRecordRepeats())
+    {
+    case RepeatIndex::Outcome::newObservation:
+        return true;
+    case RepeatIndex::Outcome::repeated:
+        observationFile.TakeBackLast();
+        ++skippedCount;
+        return true;
+    case RepeatIndex::Outcome::unknown:
+        break;
+    }
+    // Stored without the look the user asked for, it could be a second copy.
+    FailForMemory();
+    return false;
+}
+
+void ImportRun::FailForMemory()
+{
+    // Part of an observer's import must reach the disk neither now nor at
+    // exit: the old file stays as it was.
+    observationFile.Discard();
+    Fail(_("Memory allocation error"));
 }
 
 void ImportRun::Fail(const wxString& message)

@@ -27,7 +27,10 @@ public:
     // A new record at the end of the observer's file, numbered, with the
     // observer's scope and every other byte zero, for the reader to fill in
     // place.  nullptr when the table cannot take it: the run has then ended
-    // (through Fail) and the observer's table is dropped unsaved.
+    // (through Fail) and the observer's table is dropped unsaved.  With
+    // skipStored, the record is taken back again once it is filled (at the
+    // next NewRecord, or at the end of the observer's source) when the file
+    // holds its observation already.
     unsigned char* NewRecord();
 
     // Reports the error that ends the run, under the caption of the format's
@@ -51,6 +54,13 @@ private:
     // Each selected observer in turn; a code that cannot name a file is
     // reported and skipped.  False when the run has ended.
     bool ReadObservers(SourceReader& reader);
+    // Takes back the record filled last when it repeats one the observer's
+    // file holds.  False when the run has ended.
+    bool SettleNewRecord();
+    // Ends the run for want of memory, the observer's table dropped unsaved.
+    void FailForMemory();
+    // The final message: the count, and what was skipped.
+    wxString CountMessage() const;
     void RegisterObservers();
     // The caption of the chosen format's messages.
     wxString Caption() const;
@@ -64,6 +74,10 @@ private:
     unsigned char blankRecord[ObservationRecord::size] = {};
     const JulianDateReader dates;
     int importedCount = 0;
+    // Observations left out because the files held them (skipStored).
+    int skippedCount = 0;
+    // Set while a record that may yet be taken back is in the table.
+    bool newRecordPending = false;
 };
 
 #endif

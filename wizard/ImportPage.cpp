@@ -5,6 +5,7 @@
 #include "import/SourceFormat.h"
 #include "wizard/PageReporter.h"
 
+#include <wx/checkbox.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -26,6 +27,7 @@ ImportPage::ImportPage(ImportWizard* wizard)
     : ImportWizardPage(wizard)
 {
     summaryText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "message");
+    skipStoredBox = new wxCheckBox(this, wxID_ANY, _("&Skip observations that are already in the observation files"));
     instructionText = new wxStaticText(this, wxID_ANY, _("Press 'Import' button to start importing\nobservations."),
                                        wxDefaultPosition, wxDefaultSize, 0, "message");
 
@@ -34,9 +36,12 @@ ImportPage::ImportPage(ImportWizard* wizard)
     const wxString heading = SummaryFormat().BeforeFirst('\n');
     summaryText->SetMinSize(wxSize(summaryText->GetTextExtent(heading).x, -1));
 
-    // The status text takes the top of the lower half: a vertical box sizer
-    // cannot centre an item vertically within its share.
-    LayOut(summaryText, 1, instructionText, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP);
+    // The status text takes the top of the lower half, below the check box:
+    // a vertical box sizer cannot centre an item vertically within its share.
+    wxBoxSizer* lowerHalf = new wxBoxSizer(wxVERTICAL);
+    lowerHalf->Add(skipStoredBox);
+    lowerHalf->Add(instructionText, 1, wxEXPAND | wxTOP, border);
+    LayOut(summaryText, 1, lowerHalf, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP);
 }
 
 void ImportPage::OnPageChanged(wxWizardEvent& event)
@@ -51,8 +56,7 @@ void ImportPage::OnPageChanged(wxWizardEvent& event)
             observers += ',';
         observers += code;
     }
-    const wxString formatName =
-        options.format ? wxString::FromAscii(InfoOf(*options.format).name) : wxString();
+    const wxString formatName = options.format ? wxString::FromAscii(InfoOf(*options.format).name) : wxString();
     summaryText->SetLabelText(wxString::Format(SummaryFormat(), formatName, options.sourceFolder, observers));
 
     // The wizard has set its own labels by now, so this one is what is shown.
@@ -65,6 +69,7 @@ void ImportPage::OnPageChanging(wxWizardEvent& event)
     if (!event.GetDirection())
         return;
 
+    options.skipStored = skipStoredBox->IsChecked();
     PageReporter reporter(this, instructionText);
     ImportRun(options, reporter).Run();
 }

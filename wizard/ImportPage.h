@@ -4,6 +4,7 @@
 #include "wizard/ImportWizardPage.h"
 
 class ImportWizard;
+class wxCheckBox;
 class wxStaticText;
 
 // Last page: the summary of the options, and the run itself when the user
@@ -19,6 +20,8 @@ private:
     void OnPageChanging(wxWizardEvent& event);
 
     wxStaticText* summaryText;
+    // Whether the run leaves out what the observers' files hold already.
+    wxCheckBox* skipStoredBox;
     wxStaticText* instructionText;
 
     wxDECLARE_EVENT_TABLE();

@@ -31,7 +31,7 @@ protected:
 
     ImportOptions& options;
 
-private:
+    // Between the page's items and around them.
     static constexpr int border = 7;
 };
 

@@ -1,5 +1,6 @@
 #include "ExpectMessage.h"
 #include "RecordingViewer.h"
+#include "SourceData.h"
 #include "WizardDriver.h"
 #include "support/TestHost.h"
 
@@ -8,6 +9,7 @@
 #include "wizard/ImportWizard.h"
 
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
@@ -102,6 +104,48 @@ TEST(GermanWizardTest, PagesMessagesAndHelpFileComeFromTheHostLanguageCatalogue)
     EXPECT_EQ(viewer.shown, std::vector<std::string>{
                                 (host.ProgramFolder() + wxFILE_SEP_PATH + helpFile + "|index.html").utf8_string()});
     HostConfig::SetBuiltinText(102, wxString());
+}
+
+// The skip box, and the count's second paragraph when it left something out.
+TEST(GermanWizardTest, SkipBoxAndWhatItLeftOutAreTranslated)
+{
+    wxSetEnv("LC_ALL", "C");
+    TestHost host(TestHost::Options{"deutsch.lng", wxString()});
+    ASSERT_TRUE(host.CopyBuiltProgramFile("deutsch.mo"));
+    host.WriteProgramFile("stars.db", "");
+    const std::string line = SourceData::PcobsLine("R CYG", "2451234.5", "10.2", "ABC");
+    host.WriteSource("ABCCumulative.txt", "h\nh\n" + line + line);
+
+    WizardDriver driver([&](ImportWizard& wizard) {
+        dynamic_cast<wxListBox*>(wizard.GetCurrentPage()->FindWindow("listBox"))->SetSelection(1);
+        WizardDriver::Press(wizard, wxID_FORWARD);
+        for (wxWindow* child : wizard.GetCurrentPage()->GetChildren())
+        {
+            if (wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(child))
+                field->SetValue(host.SourceFolder());
+        }
+        WizardDriver::Press(wizard, wxID_FORWARD);
+        WizardDriver::Press(wizard, wxID_FORWARD);
+        ASSERT_EQ(WizardDriver::PageNumber(wizard), 4);
+        wxCheckBox* box = nullptr;
+        for (wxWindow* child : wizard.GetCurrentPage()->GetChildren())
+        {
+            if (wxCheckBox* found = dynamic_cast<wxCheckBox*>(child))
+                box = found;
+        }
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->GetLabel(), German("&Skip observations that are already in the observation files"));
+        box->SetValue(true);
+        const wxString count =
+            wxString::Format(German("Import was successfull. Number of imported observations: %d"), 1) + "\n\n"
+            + wxString::Format(
+                German("%d observations were already in the observation files and were not imported again."), 1);
+        wxTEST_DIALOG(WizardDriver::Press(wizard, wxID_FORWARD), ExpectMessage(count, "Message", wxICON_INFORMATION));
+    });
+    Startup(*hostConfig).Run(host.ProgramFolder());
+
+    EXPECT_TRUE(driver.Ran());
+    EXPECT_EQ(driver.Result(), wxID_OK);
 }
 
 } // namespace

@@ -20,10 +20,13 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/filefn.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <cstdint>
 #include <cstring>
@@ -579,6 +582,99 @@ const std::vector<std::string> everyRejection = {"9999+01", "9999+02", "9999+03"
 std::vector<std::string> bothRuns = everyRejection;
 bothRuns.insert(bothRuns.end(), everyRejection.begin(), everyRejection.end());
 EXPECT_EQ(listed, bothRuns);
+}
+
+const wxString skipBoxText = "&Skip observations that are already in the observation files";
+
+wxString CountText(int imported, int skipped)
+{
+    wxString text = wxString::Format("Import was successfull. Number of imported observations: %d", imported);
+    if (skipped > 0)
+        text += wxString::Format(
+            "\n\n%d observations were already in the observation files and were not imported again.", skipped);
+    return text;
+}
+
+class SkipBoxTest : public WizardTest
+{
+protected:
+    SkipBoxTest()
+    {
+        using D = SourceData;
+        host.WriteSource("ABCCumulative.txt", "h\nh\n" + D::PcobsLine("R CYG", "2451234.5", "10.2", "ABC")
+                                                  + D::PcobsLine("CHI CYG", "2451235.25", "5.1", "ABC"));
+    }
+
+    // Imports ABC's PCObs data, with the skip box as `setBox` leaves it.
+    void Import(const std::function<void(ImportWizard&, wxCheckBox*)>& setBox, const wxString& count)
+    {
+        RunWizard(
+            [&](ImportWizard& wizard) {
+                ChooseFormat(wizard, SourceFormat::PCObs);
+                EnterFolder(wizard, host.SourceFolder());
+                Next(wizard);
+                ASSERT_EQ(Page(wizard), 4);
+                wxCheckBox* box = Child<wxCheckBox>(wizard.GetCurrentPage());
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->GetLabel(), skipBoxText);
+                EXPECT_FALSE(box->IsChecked());
+                setBox(wizard, box);
+                wxTEST_DIALOG(Next(wizard), ExpectMessage(count, "Message", wxICON_INFORMATION));
+            },
+            wxID_OK);
+    }
+};
+
+TEST_F(SkipBoxTest, BoxBelowTheSummaryLeavesOutWhatTheFileHoldsAndStartsUnticked)
+{
+    Import(
+        [](ImportWizard& wizard, wxCheckBox* box) {
+            const std::vector<wxStaticText*> texts = MessageTexts(wizard.GetCurrentPage());
+            ASSERT_EQ(texts.size(), 2u);
+            EXPECT_LT(texts[0]->GetRect().GetBottom(), box->GetPosition().y);
+            EXPECT_LT(box->GetRect().GetBottom(), texts[1]->GetPosition().y);
+        },
+        CountText(2, 0));
+    const std::string once = host.ReadData("ABC.obs");
+    EXPECT_EQ(once, obsHeader + ObsRecord(1, "R CYG", 2451234.5, "10.2", "V", "n/e")
+                        + ObsRecord(2, "CHI CYG", 2451235.25, "5.1", "V", "n/e"));
+
+    Import([](ImportWizard&, wxCheckBox* box) { box->SetValue(true); }, CountText(0, 2));
+    EXPECT_EQ(host.ReadData("ABC.obs"), once);
+    EXPECT_EQ(hostConfig->Read("Users", ""), "ABC");
+}
+
+// The wizard on the screen, the box ticked with its mnemonic as a user of the
+// keyboard does.
+TEST_F(SkipBoxTest, BoxIsTickedWithItsMnemonic)
+{
+    Import([](ImportWizard&, wxCheckBox*) {}, CountText(2, 0));
+    const std::string once = host.ReadData("ABC.obs");
+
+    Import(
+        [](ImportWizard& wizard, wxCheckBox* box) {
+            wizard.Show();
+            wizard.Raise();
+            wxUIActionSimulator input;
+            // Where no window manager gives the wizard the keyboard, the
+            // window under the pointer takes it.
+            input.MouseMove(wizard.GetScreenRect().GetPosition() + wxPoint(20, 20));
+            wizard.FindWindow(wxID_FORWARD)->SetFocus();
+            for (int i = 0; i < 20; ++i)
+            {
+                wxMilliSleep(25);
+                wxYield();
+            }
+            input.Char('s', wxMOD_ALT);
+            for (int i = 0; i < 100 && !box->IsChecked(); ++i)
+            {
+                wxMilliSleep(25);
+                wxYield();
+            }
+            EXPECT_TRUE(box->IsChecked());
+        },
+        CountText(0, 2));
+    EXPECT_EQ(host.ReadData("ABC.obs"), once);
 }
 
 TEST_F(WizardTest, FailedRunReportsOnThePageAndStillClosesTheWizard)
