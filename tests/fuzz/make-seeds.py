@@ -99,7 +99,8 @@ write("star_catalogue", "entries", entry(b"OMI CET", b"0214-03") + entry(b"R AND
       + entry(b"OMI CET", b"9999+99", b"SR", b"B") + entry(b"V1419 AQL"))
 write("star_catalogue", "partial", entry(b"SS CYG") + b"AB\0")
 
-# Observation file: number of records to add, then the ".obs" file.
+# Observation file: number of records to add (with bit 3, skipping repeats of the
+# file's observations), then the ".obs" file.
 v2 = b"/OBS:V2\0" + obs_record(5, b"R LEO", 2452000.5) + obs_record(9, b"SS CYG", 2452001.5) \
     + obs_record(7, b"OMI CET", 2452002.5)
 write("observation_file", "version2", b"\x02" + v2)
@@ -107,3 +108,4 @@ write("observation_file", "version1", b"\x01" + obs_record(1, b"R LEO", 37622.5,
       + obs_record(2, b"T UMA", 37623.25, b"BAA"))
 write("observation_file", "part_record", b"\x03" + v2[:8 + 2 * 120 + 112])
 write("observation_file", "unchanged", b"\x00" + v2)
+write("observation_file", "repeats", b"\x0f" + v2)
