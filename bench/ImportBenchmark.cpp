@@ -13,6 +13,7 @@
 #include "import/ImportRun.h"
 #include "import/SourceFormat.h"
 #include "store/ObservationFile.h"
+#include "store/ObservationRecord.h"
 #include "support/ImportRunTestAccess.h"
 #include "support/RecordingReporter.h"
 #include "support/TestHost.h"
@@ -42,6 +43,27 @@ const double ratioGoal = 2.0;
 const double memoryGoalFactor = 3.0;
 const double mebibyte = 1024.0 * 1024.0;
 
+// What the observers' files hold when a format's import is measured: nothing
+// (the plain import), or what the plain import stored, whole or its first
+// half, imported again with the box ticked that skips what they hold.
+enum class Scenario
+{
+    plain,
+    again,
+    half,
+};
+
+const Scenario scenarios[] = {Scenario::plain, Scenario::again, Scenario::half};
+
+const char* ScenarioSuffix(Scenario scenario)
+{
+    return scenario == Scenario::plain ? "" : scenario == Scenario::again ? "-again" : "-half";
+}
+
+// The goals of an import again, against the plain import of the same data.
+const double againTimeGoal = 1.5;
+const double againBytesPerRecordGoal = 32;
+
 struct Settings
 {
     long observations = 1000000;
@@ -64,6 +86,7 @@ struct Spread
 struct Figures
 {
     long imported = 0;
+    long skipped = 0;
     long rejected = 0;
     long errors = 0;
     long countMessages = 0;
@@ -133,10 +156,36 @@ Spread MeasureFloor(const std::vector<fs::path>& sources, const std::vector<std:
     return SpreadOf(times);
 }
 
+// Where the plain import's child leaves the files it stored, for the imports
+// again.
+fs::path StoredFolder(const fs::path& root, SourceFormat format)
+{
+    return root / (FolderName(format) + "-stored");
+}
+
+// Lays out the observers' files that a round of the scenario starts from.
+void LayOutDataFolder(Scenario scenario, const fs::path& dataFolder, const fs::path& stored)
+{
+    fs::remove_all(dataFolder);
+    fs::create_directories(dataFolder);
+    if (scenario == Scenario::plain)
+        return;
+    const std::uintmax_t header = 8;
+    for (const fs::path& file : FilesIn(stored))
+    {
+        const fs::path copy = dataFolder / file.filename();
+        fs::copy_file(file, copy);
+        const std::uintmax_t records = (fs::file_size(copy) - header) / ObservationRecord::size;
+        if (scenario == Scenario::half)
+            fs::resize_file(copy, header + records / 2 * ObservationRecord::size);
+    }
+}
+
 // One format's run, in a host installation of its own in the data folder,
 // whose program folder gets a copy of the catalogue.  The source files are in
 // the page cache from being written, for the run and for the floor alike.
-Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vector<std::string>& codes)
+Figures MeasureFormat(SourceFormat format, Scenario scenario, const fs::path& root,
+                      const std::vector<std::string>& codes)
 {
     Figures figures;
     const std::string name = FolderName(format);
@@ -151,19 +200,20 @@ Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vect
     ImportOptions options;
     options.sourceFolder = sourceFolder.string();
     options.format = format;
+    options.skipStored = scenario != Scenario::plain;
     for (const std::string& code : codes)
         options.observers.Add(code);
 
-    // Each round imports into an empty data folder; the figures of the run
-    // are the median round's, the counts those of the last.
+    // Each round imports into the data folder as the scenario lays it out;
+    // the figures of the run are the median round's, the counts those of the
+    // last.
     figures.residentBeforeBytes = ProcessFigures::ResidentBytes();
     std::vector<double> times;
     std::vector<double> cpuTimes;
     std::vector<double> userTimes;
     for (int round = 0; round < rounds; ++round)
     {
-        fs::remove_all(dataFolder);
-        fs::create_directories(dataFolder);
+        LayOutDataFolder(scenario, dataFolder, StoredFolder(root, format));
         RecordingReporter reporter(RecordingReporter::keepTally);
         ImportRun run(options, reporter);
         FloorFiles::Settle(root);
@@ -176,6 +226,7 @@ Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vect
         userTimes.push_back(ProcessFigures::UserSeconds() - userBefore);
 
         figures.imported = ImportRunTestAccess::ImportedCount(run);
+        figures.skipped = ImportRunTestAccess::SkippedCount(run);
         figures.rejected = reporter.tally.rejected + reporter.tally.warnings;
         figures.errors = reporter.tally.errors;
         figures.countMessages = reporter.tally.counts;
@@ -187,6 +238,8 @@ Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vect
     figures.importCpuSeconds = SpreadOf(cpuTimes);
     figures.importUserSeconds = SpreadOf(userTimes);
     figures.peakResidentBytes = ProcessFigures::PeakResidentBytes();
+    if (scenario == Scenario::plain)
+        fs::copy(dataFolder, StoredFolder(root, format));
 
     std::vector<fs::path> sources = FilesIn(sourceFolder);
     sources.push_back(programFolder / "stars.db");
@@ -204,7 +257,9 @@ Figures MeasureFormat(SourceFormat format, const fs::path& root, const std::vect
         figures.largestObservationFile =
             std::max(figures.largestObservationFile, static_cast<double>(outputSizes.back()));
     }
-    figures.floorSeconds = MeasureFloor(sources, outputSizes, root, root / (name + "-floor"), figures.sourceBytes);
+    // An import again is set beside the plain import, not beside the floor.
+    if (scenario == Scenario::plain)
+        figures.floorSeconds = MeasureFloor(sources, outputSizes, root, root / (name + "-floor"), figures.sourceBytes);
     return figures;
 }
 
@@ -216,31 +271,39 @@ fs::path FiguresFile(const fs::path& root, const std::string& name)
 // Measures one format in a fresh process (this program started again with
 // --measure in the data folder), so that its peak memory is its own and no
 // memory of the data generation is there for the run to reuse.
-bool RunChild(SourceFormat format, const fs::path& root, Figures& figures)
+bool RunChild(SourceFormat format, Scenario scenario, const fs::path& root, Figures& figures)
 {
-    const std::string name = FolderName(format);
+    const std::string name = FolderName(format) + ScenarioSuffix(scenario);
     if (ChildProcess::Measure(name, root) != 0)
         return false;
     std::ifstream result(FiguresFile(root, name), std::ios::binary);
     return static_cast<bool>(result.read(reinterpret_cast<char*>(&figures), sizeof figures));
 }
 
-// The child's side: --measure <format folder name>, in the data folder.
-int Measure(const std::string& formatName)
+// The child's side: --measure <format folder name><scenario suffix>, in the
+// data folder.
+int Measure(const std::string& measureName)
 {
     std::optional<SourceFormat> format;
+    Scenario scenario = Scenario::plain;
     for (const SourceFormat candidate : {SourceFormat::KSOLO, SourceFormat::PCObs, SourceFormat::VALT_ESZ})
     {
-        if (FolderName(candidate) == formatName)
-            format = candidate;
+        for (const Scenario candidateScenario : scenarios)
+        {
+            if (FolderName(candidate) + ScenarioSuffix(candidateScenario) == measureName)
+            {
+                format = candidate;
+                scenario = candidateScenario;
+            }
+        }
     }
     if (!format)
         return 2;
     try
     {
         const fs::path root = fs::current_path();
-        const Figures figures = MeasureFormat(*format, root, BenchmarkData::ObserverCodes(observerCount));
-        std::ofstream result(FiguresFile(root, formatName), std::ios::binary);
+        const Figures figures = MeasureFormat(*format, scenario, root, BenchmarkData::ObserverCodes(observerCount));
+        std::ofstream result(FiguresFile(root, measureName), std::ios::binary);
         return result.write(reinterpret_cast<const char*>(&figures), sizeof figures) && result.flush() ? 0 : 1;
     }
     catch (const std::exception& error)
@@ -290,6 +353,50 @@ bool Print(SourceFormat format, long observations, long expectedRejections, cons
     if (!complete)
         std::printf("  INCOMPLETE   the run did not import what the data hold\n");
     withinGoals = withinGoals && ratio <= ratioGoal && importPeak < memoryGoal;
+    return complete;
+}
+
+// An import again, set beside the plain import of the same format.  False
+// when the run did not import or skip what the data hold.
+bool PrintAgain(SourceFormat format, Scenario scenario, long observations, long expectedRejections,
+                const Figures& figures, const Figures& plain, bool& withinGoals)
+{
+    const double timeRatio = figures.importSeconds.median / plain.importSeconds.median;
+    const double cpuPerRecord = figures.importCpuSeconds.median / static_cast<double>(observations);
+    const double importPeak = figures.peakResidentBytes - figures.residentBeforeBytes;
+    const double plainPeak = plain.peakResidentBytes - plain.residentBeforeBytes;
+    // The files are imported one at a time: the largest one's records are
+    // the most that the index holds at once.
+    const double largestRecords = (figures.largestObservationFile - 8) / ObservationRecord::size;
+    const double extraPerRecord = (importPeak - plainPeak) / largestRecords;
+
+    std::printf("\n%s again (%s held, box ticked)\n", InfoOf(format).name,
+                scenario == Scenario::again ? "all" : "half");
+    std::printf("  records      %ld read, %ld imported, %ld skipped, %ld rejected (expected %ld)\n", observations,
+                figures.imported, figures.skipped, figures.rejected, expectedRejections);
+    if (figures.errors > 0 || figures.countMessages != 1)
+        std::printf("  RUN FAILED   %ld errors: %s\n", figures.errors, figures.firstError);
+    std::printf("  time         %.2f s, %.0f records per second (rounds %.2f to %.2f s)\n",
+                figures.importSeconds.median, static_cast<double>(observations) / figures.importSeconds.median,
+                figures.importSeconds.low, figures.importSeconds.high);
+    std::printf("  processor    %.3f s, %.3f us per record (rounds %.3f to %.3f s; user time %.3f s)\n",
+                figures.importCpuSeconds.median, cpuPerRecord * 1e6, figures.importCpuSeconds.low,
+                figures.importCpuSeconds.high, figures.importUserSeconds.median);
+    std::printf("  vs plain     %.2f times its time (goal <= %.1f with all held): %s\n", timeRatio, againTimeGoal,
+                scenario == Scenario::half ? "no goal" : Verdict(timeRatio <= againTimeGoal));
+    std::printf("  peak memory  %.1f MiB for the run, %+.1f MiB beside the plain import's, %.1f bytes per record "
+                "of the largest .obs (goal <= %.0f): %s\n",
+                importPeak / mebibyte, (importPeak - plainPeak) / mebibyte, extraPerRecord, againBytesPerRecordGoal,
+                Verdict(extraPerRecord <= againBytesPerRecordGoal));
+    const bool skippedWhatWasHeld =
+        scenario == Scenario::again ? figures.imported == 0 : figures.imported > 0 && figures.skipped > 0;
+    const bool complete = figures.errors == 0 && figures.countMessages == 1 && skippedWhatWasHeld
+                          && figures.imported + figures.skipped + figures.rejected == observations
+                          && figures.rejected == expectedRejections;
+    if (!complete)
+        std::printf("  INCOMPLETE   the run did not import or skip what the data hold\n");
+    withinGoals = withinGoals && extraPerRecord <= againBytesPerRecordGoal
+                  && (scenario == Scenario::half || timeRatio <= againTimeGoal);
     return complete;
 }
 
@@ -388,15 +495,32 @@ int Benchmark(const Settings& settings)
     bool measured = true;
     for (const SourceFormat format : settings.formats)
     {
-        Figures figures;
-        if (!RunChild(format, root, figures))
+        const long rejections = format == SourceFormat::VALT_ESZ ? data.valtEszRejections() : 0;
+        Figures plain;
+        if (!RunChild(format, Scenario::plain, root, plain))
         {
             std::printf("\n%s\n  the measurement failed\n", InfoOf(format).name);
             measured = false;
             continue;
         }
-        const long rejections = format == SourceFormat::VALT_ESZ ? data.valtEszRejections() : 0;
-        measured = Print(format, settings.observations, rejections, figures, withinGoals) && measured;
+        // The imports again start from the files that the plain import stored.
+        if (!Print(format, settings.observations, rejections, plain, withinGoals))
+        {
+            measured = false;
+            continue;
+        }
+        for (const Scenario scenario : {Scenario::again, Scenario::half})
+        {
+            Figures again;
+            if (!RunChild(format, scenario, root, again))
+            {
+                std::printf("\n%s again\n  the measurement failed\n", InfoOf(format).name);
+                measured = false;
+                continue;
+            }
+            measured =
+                PrintAgain(format, scenario, settings.observations, rejections, again, plain, withinGoals) && measured;
+        }
     }
     if (measured)
         std::printf("\n%s\n",

@@ -7,7 +7,7 @@
 
 // What the tests, the fuzzers and the benchmark see of a run beyond its
 // messages: one observer's pass with a reading of the test's own, and the
-// number of records the run stored.
+// numbers of records the run stored and skipped.
 class ImportRunTestAccess
 {
 public:
@@ -17,6 +17,7 @@ public:
     }
 
     static int ImportedCount(const ImportRun& run) { return run.importedCount; }
+    static int SkippedCount(const ImportRun& run) { return run.skippedCount; }
 };
 
 #endif
