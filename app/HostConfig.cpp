@@ -18,7 +18,6 @@
 #endif
 
 HostConfig* hostConfig = nullptr;
-wxString currentObserver;
 
 namespace
 {

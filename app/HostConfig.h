@@ -67,10 +67,8 @@ private:
     bool readFault;
 };
 
-// The one configuration object, created first thing at start-up and never deleted.
+// The program's configuration object, owned by the application from the
+// first step of start-up to process end, for the wizard's help button.
 extern HostConfig* hostConfig;
-
-// Code of the observer being imported; names that observer's files.
-extern wxString currentObserver;
 
 #endif

@@ -2,7 +2,9 @@
 
 #include "app/HostConfig.h"
 #include "app/Startup.h"
+#include "catalogue/StarCatalogue.h"
 #include "res/Version.h"
+#include "store/ObservationFile.h"
 
 #include <cstdio>
 
@@ -14,6 +16,10 @@ using PlatformHelpViewer = HtmlHelpViewer;
 using PlatformHelpViewer = ChmHelpViewer;
 #endif
 
+ImportApp::ImportApp() = default;
+
+ImportApp::~ImportApp() = default;
+
 bool ImportApp::OnInit()
 {
     // Asked by scripts and installers, which need no window for it.
@@ -23,10 +29,14 @@ bool ImportApp::OnInit()
         return true;
     }
 
-    hostConfig = new HostConfig("Pelora");
+    hostConfig = std::make_unique<HostConfig>("Pelora");
+    ::hostConfig = hostConfig.get();
     // Lives as long as the store that points to it: to process end.
     hostConfig->SetHelpViewer(new PlatformHelpViewer());
-    exitStatus = Startup(*hostConfig).Run(Startup::ExecutableFolder()) ? 0 : 1;
+    starCatalogue = std::make_unique<StarCatalogue>(*hostConfig);
+    observationFile = std::make_unique<ObservationFile>(*hostConfig);
+    const HostInstallation host{*hostConfig, *starCatalogue, *observationFile};
+    exitStatus = Startup(host).Run(Startup::ExecutableFolder()) ? 0 : 1;
     return true;
 }
 

@@ -3,6 +3,12 @@
 
 #include <wx/app.h>
 
+#include <memory>
+
+class HostConfig;
+class ObservationFile;
+class StarCatalogue;
+
 // Everything happens inside OnInit: the wizard's modal loop is the program's
 // only message loop.  OnRun enters no loop of its own; it hands the framework
 // the exit status, 0 when the wizard has closed (finished or cancelled) and
@@ -11,11 +17,20 @@
 class ImportApp : public wxApp
 {
 public:
+    ImportApp();
+    ~ImportApp() override;
+
     bool OnInit() override;
     int OnRun() override;
 
 private:
     int exitStatus = 0;
+    // The one of each for the whole run of the program.  The tables go
+    // first, saving themselves if they were changed, while the
+    // configuration that names their files is still there.
+    std::unique_ptr<HostConfig> hostConfig;
+    std::unique_ptr<StarCatalogue> starCatalogue;
+    std::unique_ptr<ObservationFile> observationFile;
 };
 
 #endif

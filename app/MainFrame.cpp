@@ -18,7 +18,7 @@ MainFrame::MainFrame()
 {
 }
 
-void MainFrame::RunImportWizard()
+void MainFrame::RunImportWizard(const HostInstallation& host)
 {
     // The picture drawn again at twice the size, for screens at 200%: scaled
     // up pixel by pixel it would look coarse beside the text.
@@ -31,7 +31,7 @@ void MainFrame::RunImportWizard()
     FormatPage* formatPage = new FormatPage(wizard);
     FolderPage* folderPage = new FolderPage(wizard);
     ObserverPage* observerPage = new ObserverPage(wizard);
-    ImportPage* importPage = new ImportPage(wizard);
+    ImportPage* importPage = new ImportPage(wizard, host);
     wxWizardPageSimple::Chain(formatPage, folderPage);
     wxWizardPageSimple::Chain(folderPage, observerPage);
     wxWizardPageSimple::Chain(observerPage, importPage);

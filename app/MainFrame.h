@@ -3,6 +3,8 @@
 
 #include <wx/frame.h>
 
+struct HostInstallation;
+
 // The hidden frame that parents the start-up messages and the wizard.  It is
 // never shown: the wizard is the program's only window.
 class MainFrame : public wxFrame
@@ -10,8 +12,9 @@ class MainFrame : public wxFrame
 public:
     MainFrame();
 
-    // Builds the wizard and its pages, runs it modally and destroys it.
-    void RunImportWizard();
+    // Builds the wizard and its pages, runs it modally and destroys it.  The
+    // import reads and writes the host's files through `host`.
+    void RunImportWizard(const HostInstallation& host);
 };
 
 #endif

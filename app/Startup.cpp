@@ -24,8 +24,9 @@ const char* const oldestRelease = "1.1.5";
 
 } // namespace
 
-Startup::Startup(HostConfig& config)
-    : config(config)
+Startup::Startup(const HostInstallation& host)
+    : host(host),
+      config(host.config)
 {
 }
 
@@ -41,7 +42,7 @@ bool Startup::Run(const wxString& programFolder)
     MainFrame* frame = new MainFrame();
     if (!CheckHost(frame))
         return false;
-    frame->RunImportWizard();
+    frame->RunImportWizard(host);
     frame->Close();
     return true;
 }

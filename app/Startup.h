@@ -1,6 +1,8 @@
 #ifndef PELGATH_STARTUP_H
 #define PELGATH_STARTUP_H
 
+#include "import/HostInstallation.h"
+
 #include <wx/intl.h>
 #include <wx/string.h>
 
@@ -12,11 +14,12 @@ extern wxLocale appLocale;
 
 // What the program does when it starts, once the configuration store is
 // open: language, help file name, the checks on the host installation, and
-// the wizard.  ImportApp runs it with the real store and program folder.
+// the wizard.  ImportApp runs it with the real store, catalogue, observation
+// file and program folder.
 class Startup
 {
 public:
-    explicit Startup(HostConfig& config);
+    explicit Startup(const HostInstallation& host);
 
     // Everything after opening the store, up to the closed wizard.  A failed
     // check is reported to the user and ends it without a wizard: false.
@@ -42,6 +45,7 @@ public:
 private:
     void ShowFailure(wxWindow* parent, const wxString& message);
 
+    const HostInstallation host;
     HostConfig& config;
 };
 

@@ -215,7 +215,7 @@ Figures MeasureFormat(SourceFormat format, Scenario scenario, const fs::path& ro
     {
         LayOutDataFolder(scenario, dataFolder, StoredFolder(root, format));
         RecordingReporter reporter(RecordingReporter::keepTally);
-        ImportRun run(options, reporter);
+        ImportRun run(options, reporter, host.Installation());
         FloorFiles::Settle(root);
         const double cpuBefore = ProcessFigures::CpuSeconds();
         const double userBefore = ProcessFigures::UserSeconds();
@@ -231,8 +231,8 @@ Figures MeasureFormat(SourceFormat format, Scenario scenario, const fs::path& ro
         figures.errors = reporter.tally.errors;
         figures.countMessages = reporter.tally.counts;
         std::snprintf(figures.firstError, sizeof figures.firstError, "%s", reporter.firstError.utf8_str().data());
-        observationFile.Discard();
-        starCatalogue.Release();
+        host.Observations().Discard();
+        host.Catalogue().Release();
     }
     figures.importSeconds = SpreadOf(times);
     figures.importCpuSeconds = SpreadOf(cpuTimes);

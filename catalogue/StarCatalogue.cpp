@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <cstring>
 
-StarCatalogue starCatalogue;
-
 namespace
 {
 const int nameLength = sizeof(StarCatalogueEntry::name);
@@ -37,8 +35,9 @@ std::uint64_t IndexHash(const StarName& name)
     return hash;
 }
 
-StarCatalogue::StarCatalogue()
-    : RecordFile(sizeof(StarCatalogueEntry), nameLength, false)
+StarCatalogue::StarCatalogue(const HostConfig& config)
+    : RecordFile(sizeof(StarCatalogueEntry), nameLength, false),
+      config(config)
 {
 }
 
@@ -50,12 +49,7 @@ StarCatalogue::~StarCatalogue()
 int StarCatalogue::Load()
 {
     ForgetNames();
-    if (hostConfig == nullptr)
-    {
-        Discard();
-        return -1;
-    }
-    SetPath(hostConfig->GetPath("stars.db", Program));
+    SetPath(config.GetPath("stars.db", Program));
     // The names are indexed at the first lookup: an import of a format that
     // looks up no star needs only to know that the file can be read.
     return RecordFile::Load();

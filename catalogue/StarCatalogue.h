@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class HostConfig;
+
 // One entry of the host's "stars.db": 37 bytes, NUL-terminated texts.
 struct StarCatalogueEntry
 {
@@ -32,7 +34,7 @@ std::uint64_t IndexHash(const StarName& name);
 class StarCatalogue : public RecordFile
 {
 public:
-    StarCatalogue();
+    explicit StarCatalogue(const HostConfig& config);
     ~StarCatalogue() override;
 
     int Load() override;
@@ -47,9 +49,8 @@ private:
 
     bool IndexNames() const;
     void ForgetNames() const;
-};
 
-// The one catalogue of the program.
-extern StarCatalogue starCatalogue;
+    const HostConfig& config;
+};
 
 #endif

@@ -21,10 +21,11 @@ std::string Column(std::string_view text, std::size_t width)
 }
 } // namespace
 
-void ImportLog::Append(SourceFormat format, const wxString& observer, const wxString& sourcePath)
+void ImportLog::Append(const HostConfig& config, SourceFormat format, const wxString& observer,
+                       const wxString& sourcePath)
 {
     // The code is the source's own bytes.
     const std::string line = Column(ProgramFolderText::TimeStamp(), 25) + ' ' + Column(InfoOf(format).name, 16) + ' '
                              + Column(ToBytes(observer), 5) + ' ' + PlatformFiles::PathBytes(sourcePath) + '\n';
-    ProgramFolderText::Append("Pelgath.log", line);
+    ProgramFolderText::Append(config, "Pelgath.log", line);
 }

@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+class HostConfig;
+
 // "Pelgath.log" in the program folder: one line for every source file an
 // import has read, for whoever wants to know later what came from where.
 class ImportLog
@@ -12,7 +14,8 @@ class ImportLog
 public:
     // Appends the line and closes the file again, so the line is on disk when
     // this returns.  A log that cannot be written never disturbs the import.
-    static void Append(SourceFormat format, const wxString& observer, const wxString& sourcePath);
+    static void Append(const HostConfig& config, SourceFormat format, const wxString& observer,
+                       const wxString& sourcePath);
 };
 
 #endif

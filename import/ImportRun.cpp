@@ -26,9 +26,11 @@ wxString Shown(const wxString& code)
 }
 } // namespace
 
-ImportRun::ImportRun(const ImportOptions& options, ImportReporter& reporter)
+ImportRun::ImportRun(const ImportOptions& options, ImportReporter& reporter, const HostInstallation& host)
     : importOptions(options),
       runReporter(reporter),
+      installation(host),
+      observations(host.observations),
       // The wizard makes a run only once a format is chosen.
       format(InfoOf(options.format.value()))
 {
@@ -46,10 +48,11 @@ void ImportRun::Run()
     // A catalogue that is there but unreadable would make every designation
     // unknown, one box each; the user can mend the file and run again, so
     // the run stops before any observer's file is touched.
-    if (starCatalogue.Load() != 0)
+    StarCatalogue& catalogue = installation.catalogue;
+    if (catalogue.Load() != 0)
     {
-        Fail(starCatalogue.error().Explain(
-            wxString::Format(_("Variable star database '%s' cannot be read."), starCatalogue.path())));
+        Fail(catalogue.error().Explain(
+            wxString::Format(_("Variable star database '%s' cannot be read."), catalogue.path())));
         return;
     }
 
@@ -57,7 +60,7 @@ void ImportRun::Run()
     if (!reader->Prepare() || !ReadObservers(*reader))
         return;
 
-    starCatalogue.Release();
+    catalogue.Release();
     RegisterObservers();
     runReporter.SetStatus(_("Import was finished."));
     runReporter.ReportCount(CountMessage(), "Message");
@@ -92,46 +95,39 @@ bool ImportRun::ReadObservers(SourceReader& reader)
             return false;
         const wxString source = reader.SavedSource();
         if (!source.empty())
-            ImportLog::Append(*importOptions.format, currentObserver, source);
+            ImportLog::Append(installation.config, *importOptions.format, fileCode, source);
     }
     return true;
 }
 
 bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& readSource)
 {
-    currentObserver = code;
-    if (observationFile.Open() != 0)
+    if (observations.Open(code) != 0)
     {
-        const wxString path = observationFile.path();
-        const SystemError why = observationFile.error();
         // The table is empty now; written back it would wipe the observer's file.
-        observationFile.Discard();
-        Fail(why.Explain(wxString::Format(_("Observation file '%s' cannot be read."), path)));
+        Abandon(wxString::Format(_("Observation file '%s' cannot be read."), observations.path()),
+                observations.error());
         return false;
     }
     std::memset(blankRecord, 0, sizeof blankRecord);
     ObservationRecord::PutPackedText(blankRecord, ObservationRecord::packedScope,
-                                     ToBytes(hostConfig->Read("User/" + code + "/LastUsedScope", "n/e")));
-    const int countBefore = observationFile.count();
+                                     ToBytes(installation.config.Read("User/" + code + "/LastUsedScope", "n/e")));
+    const int countBefore = observations.count();
     newRecordPending = false;
 
     if (!readSource() || !SettleNewRecord())
         return false;
 
-    if (observationFile.Save() != 0)
+    if (observations.Save() != 0)
     {
-        const wxString path = observationFile.path();
-        const SystemError why = observationFile.error();
-        // Nothing of this table may reach the disk later, at exit either: the
-        // old file stays as it was.
-        observationFile.Discard();
-        Fail(why.Explain(wxString::Format(_("Observation file '%s' cannot be written."), path)));
+        Abandon(wxString::Format(_("Observation file '%s' cannot be written."), observations.path()),
+                observations.error());
         return false;
     }
-    importedCount += observationFile.count() - countBefore;
+    importedCount += observations.count() - countBefore;
     // The table was just written: Close would write the same bytes and flush
     // them to the disk a second time.
-    observationFile.Discard();
+    observations.Discard();
     return true;
 }
 
@@ -141,14 +137,14 @@ unsigned char* ImportRun::NewRecord()
         return nullptr;
     // The records so far are filled in and kept: they can go to the disk
     // while this one and the next are made.
-    observationFile.WriteAhead();
+    observations.WriteAhead();
     // Numbered before it is added: NextId reads the ids of added records.
     // A record taken back gives its number to the next.
-    const int id = observationFile.NextId();
-    unsigned char* record = observationFile.AppendRecord();
+    const int id = observations.NextId();
+    unsigned char* record = observations.AppendRecord();
     if (record == nullptr)
     {
-        FailForMemory();
+        Abandon(_("Memory allocation error"));
         return nullptr;
     }
     std::memcpy(record, blankRecord, sizeof blankRecord);
@@ -162,28 +158,26 @@ bool ImportRun::SettleNewRecord()
     if (!newRecordPending)
         return true;
     newRecordPending = false;
-    switch (observationFile.LastRecordRepeats())
+    switch (observations.LastRecordRepeats())
     {
     case RepeatIndex::Outcome::newObservation:
         return true;
     case RepeatIndex::Outcome::repeated:
-        observationFile.TakeBackLast();
+        observations.TakeBackLast();
         ++skippedCount;
         return true;
     case RepeatIndex::Outcome::unknown:
         break;
     }
     // Stored without the look the user asked for, it could be a second copy.
-    FailForMemory();
+    Abandon(_("Memory allocation error"));
     return false;
 }
 
-void ImportRun::FailForMemory()
+void ImportRun::Abandon(const wxString& message, SystemError why)
 {
-    // Part of an observer's import must reach the disk neither now nor at
-    // exit: the old file stays as it was.
-    observationFile.Discard();
-    Fail(_("Memory allocation error"));
+    observations.Discard();
+    Fail(why.Explain(message));
 }
 
 void ImportRun::Fail(const wxString& message)
@@ -193,7 +187,8 @@ void ImportRun::Fail(const wxString& message)
 
 void ImportRun::RegisterObservers()
 {
-    wxString users = hostConfig->Read("Users", "");
+    HostConfig& config = installation.config;
+    wxString users = config.Read("Users", "");
     wxString added;
     for (const wxString& code : importOptions.observers)
     {
@@ -211,7 +206,7 @@ void ImportRun::RegisterObservers()
     // Write puts the value on disk at once: the configuration object is
     // never deleted, and the wizard closes right after the run.
     const SystemErrorLog why;
-    if (hostConfig->Write("Users", users) || added.empty())
+    if (config.Write("Users", users) || added.empty())
         return;
     const wxString message = wxString::Format(
         _("The observations are stored, but Pelora's list of observers cannot be saved. Add %s to it in Pelora."),
@@ -219,7 +214,7 @@ void ImportRun::RegisterObservers()
     // A store that could not be read cleanly is not rewritten, so as to keep
     // the host's lines that it did not understand: that is the reason then.
     const wxString invalid =
-        hostConfig->ReadFault()
+        config.ReadFault()
             ? wxString::Format(_("The configuration of Pelora is not valid; \"%s\" was not saved."), "Users")
             : wxString();
     runReporter.ReportWarning(invalid.empty() ? why.first().Explain(message) : message + "\n\n" + invalid, Caption());

@@ -1,14 +1,17 @@
 #ifndef PELGATH_IMPORTRUN_H
 #define PELGATH_IMPORTRUN_H
 
+#include "import/HostInstallation.h"
 #include "import/ImportOptions.h"
 #include "import/JulianDateReader.h"
 #include "import/SourceFormat.h"
 #include "store/ObservationRecord.h"
+#include "store/SystemError.h"
 
 #include <functional>
 
 class ImportReporter;
+class ObservationFile;
 class SourceReader;
 
 // One import: every selected observer's source records of the chosen format
@@ -16,13 +19,15 @@ class SourceReader;
 class ImportRun
 {
 public:
-    ImportRun(const ImportOptions& options, ImportReporter& reporter);
+    // The run reads and writes the host's files through `host`.
+    ImportRun(const ImportOptions& options, ImportReporter& reporter, const HostInstallation& host);
 
     void Run();
 
     // What the readers use.
     const ImportOptions& options() const { return importOptions; }
     ImportReporter& reporter() { return runReporter; }
+    const HostInstallation& host() const { return installation; }
 
     // A new record at the end of the observer's file, numbered, with the
     // observer's scope and every other byte zero, for the reader to fill in
@@ -36,7 +41,6 @@ public:
     // Reports the error that ends the run, under the caption of the format's
     // boxes.
     void Fail(const wxString& message);
-    const SourceFormatInfo& sourceFormat() const { return format; }
 
     const JulianDateReader& julianDates() const { return dates; }
 
@@ -45,8 +49,8 @@ private:
     friend class ImportRunTestAccess;
 
     // The per-observer sequence for a code that can name an observation file:
-    // makes `code` the current observer, opens its observation file, reads
-    // its instrument, calls readSource, then saves, counts and closes.
+    // opens the observer's observation file, reads its instrument, calls
+    // readSource, then saves, counts and closes.
     // readSource returns false when it has ended the run (after reporting
     // through Fail).  The result is false when the run must end.
     bool ObserverPass(const wxString& code, const std::function<bool()>& readSource);
@@ -57,8 +61,10 @@ private:
     // Takes back the record filled last when it repeats one the observer's
     // file holds.  False when the run has ended.
     bool SettleNewRecord();
-    // Ends the run for want of memory, the observer's table dropped unsaved.
-    void FailForMemory();
+    // Ends the run with the message (and the system's reason, when there is
+    // one), the observer's table dropped unsaved: nothing of it may reach the
+    // disk, now or at exit, and the old file stays as it was.
+    void Abandon(const wxString& message, SystemError why = SystemError());
     // The final message: the count, and what was skipped.
     wxString CountMessage() const;
     void RegisterObservers();
@@ -67,6 +73,8 @@ private:
 
     const ImportOptions& importOptions;
     ImportReporter& runReporter;
+    const HostInstallation installation;
+    ObservationFile& observations;
     const SourceFormatInfo& format;
     // What every new record of the current observer starts as: zeros and
     // the observer's scope.  Copied whole, it costs a few moves; clearing

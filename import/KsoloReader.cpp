@@ -37,7 +37,7 @@ bool KsoloReader::ReadObserver(const wxString& code)
         if (!ImportObservationLines(reader, TextObservationLayout::ksolo, code, run))
             return false;
         reader.Close();
-        ImportLog::Append(SourceFormat::KSOLO, code, path);
+        ImportLog::Append(run.host().config, SourceFormat::KSOLO, code, path);
     }
     return true;
 }

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <ctime>
 
-void ProgramFolderText::Append(const wxString& name, const std::string& line)
+void ProgramFolderText::Append(const HostConfig& config, const wxString& name, const std::string& line)
 {
-    std::FILE* file = wxFopen(hostConfig->GetPath(name, Program), "a");
+    std::FILE* file = wxFopen(config.GetPath(name, Program), "a");
     if (file == nullptr)
         return;
     std::fwrite(line.data(), 1, line.size(), file);

@@ -19,8 +19,8 @@ void AppendField(std::string& line, std::string_view field)
 }
 } // namespace
 
-void RejectionList::Append(SourceFormat format, std::string_view observer, const wxString& message,
-                           const std::vector<std::string_view>& fields)
+void RejectionList::Append(const HostConfig& config, SourceFormat format, std::string_view observer,
+                           const wxString& message, const std::vector<std::string_view>& fields)
 {
     std::string line = ProgramFolderText::TimeStamp();
     AppendField(line, InfoOf(format).name);
@@ -29,5 +29,5 @@ void RejectionList::Append(SourceFormat format, std::string_view observer, const
     for (const std::string_view field : fields)
         AppendField(line, field);
     line += '\n';
-    ProgramFolderText::Append("Pelgath-rejected.txt", line);
+    ProgramFolderText::Append(config, "Pelgath-rejected.txt", line);
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+class HostConfig;
+
 // "Pelgath-rejected.txt" in the program folder: one line for every
 // observation an import has rejected, whether its message was shown or not,
 // so that the user can mend the star names and import those observations
@@ -19,8 +21,8 @@ public:
     // Appends the time, the format, the observer's code, the reason (the
     // first line of the rejection's message) and the record's fields.  A
     // list that cannot be written never disturbs the import.
-    static void Append(SourceFormat format, std::string_view observer, const wxString& message,
-                       const std::vector<std::string_view>& fields);
+    static void Append(const HostConfig& config, SourceFormat format, std::string_view observer,
+                       const wxString& message, const std::vector<std::string_view>& fields);
 };
 
 #endif

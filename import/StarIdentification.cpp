@@ -36,9 +36,10 @@ const StarNameAlias starNameAliases[] = {
 } // namespace
 
 StarIdentification::StarIdentification(const ValtEszStarTable& starTable, const StarCatalogue& catalogue,
-                                       ImportReporter& reporter)
+                                       const HostConfig& config, ImportReporter& reporter)
     : starTable(starTable),
       catalogue(catalogue),
+      config(config),
       reporter(reporter)
 {
 }
@@ -125,7 +126,7 @@ void StarIdentification::Reject(const wxString& message, const ValtEszObservatio
     // VALT_ESZ takes an observer's records by their initials: they are the
     // observer's code.
     const std::string magnitude = fainterFlag + std::string(observation.magnitudeText());
-    RejectionList::Append(SourceFormat::VALT_ESZ, observation.code(), shown,
+    RejectionList::Append(config, SourceFormat::VALT_ESZ, observation.code(), shown,
                           {observation.jdText(), magnitude, observation.harvard(), observation.initials()});
     reporter.ReportRejected(shown, InfoOf(SourceFormat::VALT_ESZ).TranslatedCaption());
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+class HostConfig;
 class ImportReporter;
 class StarCatalogue;
 class ValtEszStarTable;
@@ -22,7 +23,10 @@ struct ValtEszStarRecord;
 class StarIdentification
 {
 public:
-    StarIdentification(const ValtEszStarTable& starTable, const StarCatalogue& catalogue, ImportReporter& reporter);
+    // The configuration names the program folder, where the rejections are
+    // listed.
+    StarIdentification(const ValtEszStarTable& starTable, const StarCatalogue& catalogue, const HostConfig& config,
+                       ImportReporter& reporter);
 
     // The width of a star's name, NUL-padded, as the record's field holds it.
     static constexpr std::size_t nameSize = 12;
@@ -61,6 +65,7 @@ private:
 
     const ValtEszStarTable& starTable;
     const StarCatalogue& catalogue;
+    const HostConfig& config;
     ImportReporter& reporter;
     // A star is observed many times: the outcome of each designation is
     // worked out once and remembered, by DesignationKey.  Without room for

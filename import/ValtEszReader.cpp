@@ -36,7 +36,7 @@ bool ValtEszReader::Prepare()
 {
     if (!LoadStarTable() || !LoadObservations())
         return false;
-    identification.emplace(starTable, starCatalogue, run.reporter());
+    identification.emplace(starTable, run.host().catalogue, run.host().config, run.reporter());
     return true;
 }
 

@@ -6,10 +6,9 @@
 
 #include <climits>
 
-ObservationFile observationFile;
-
-ObservationFile::ObservationFile()
-    : RecordFile(ObservationRecord::size, 4, true)
+ObservationFile::ObservationFile(const HostConfig& config)
+    : RecordFile(ObservationRecord::size, 4, true),
+      config(config)
 {
 }
 
@@ -18,12 +17,10 @@ ObservationFile::~ObservationFile()
     Close();
 }
 
-int ObservationFile::Open()
+int ObservationFile::Open(const wxString& code)
 {
     SetDefaultVersion(2);
-    if (hostConfig == nullptr)
-        return -1;
-    SetPath(hostConfig->GetPath(currentObserver + ".obs", DataPath));
+    SetPath(config.GetPath(code + ".obs", DataPath));
     if (Load() != 0)
         return -1;
 

@@ -5,16 +5,19 @@
 #include "store/RecordFile.h"
 #include "store/RepeatIndex.h"
 
-// The ".obs" file of the observer being imported (currentObserver), in the
-// host's data folder.  Files of the host's older format are brought up to
-// date in memory when opened.
+class HostConfig;
+
+// The ".obs" file of the observer being imported, in the data folder that
+// the host's configuration names.  Files of the host's older format are
+// brought up to date in memory when opened.
 class ObservationFile : public RecordFile
 {
 public:
-    ObservationFile();
+    explicit ObservationFile(const HostConfig& config);
     ~ObservationFile() override;
 
-    int Open();
+    // Opens the file named by the observer's code, as given, case included.
+    int Open(const wxString& code);
     // One more than the largest id in the table; kept as the table changes,
     // so numbering a long import is not quadratic.
     int NextId() const;
@@ -29,9 +32,7 @@ private:
     mutable int largestId = 0;
     mutable LazyIndex idsCounted;
     RepeatIndex repeats;
+    const HostConfig& config;
 };
-
-// The one observation file of the program; saves itself at exit when modified.
-extern ObservationFile observationFile;
 
 #endif

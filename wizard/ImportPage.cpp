@@ -23,8 +23,9 @@ wxBEGIN_EVENT_TABLE(ImportPage, ImportWizardPage)
     EVT_WIZARD_PAGE_CHANGING(wxID_ANY, ImportPage::OnPageChanging)
 wxEND_EVENT_TABLE()
 
-ImportPage::ImportPage(ImportWizard* wizard)
-    : ImportWizardPage(wizard)
+ImportPage::ImportPage(ImportWizard* wizard, const HostInstallation& host)
+    : ImportWizardPage(wizard),
+      host(host)
 {
     summaryText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "message");
     skipStoredBox = new wxCheckBox(this, wxID_ANY, _("&Skip observations that are already in the observation files"));
@@ -71,5 +72,5 @@ void ImportPage::OnPageChanging(wxWizardEvent& event)
 
     options.skipStored = skipStoredBox->IsChecked();
     PageReporter reporter(this, instructionText);
-    ImportRun(options, reporter).Run();
+    ImportRun(options, reporter, host).Run();
 }

@@ -1,6 +1,7 @@
 #ifndef PELGATH_IMPORTPAGE_H
 #define PELGATH_IMPORTPAGE_H
 
+#include "import/HostInstallation.h"
 #include "wizard/ImportWizardPage.h"
 
 class ImportWizard;
@@ -13,12 +14,14 @@ class wxStaticText;
 class ImportPage : public ImportWizardPage
 {
 public:
-    explicit ImportPage(ImportWizard* wizard);
+    // The run reads and writes the host's files through `host`.
+    ImportPage(ImportWizard* wizard, const HostInstallation& host);
 
 private:
     void OnPageChanged(wxWizardEvent& event);
     void OnPageChanging(wxWizardEvent& event);
 
+    const HostInstallation host;
     wxStaticText* summaryText;
     // Whether the run leaves out what the observers' files hold already.
     wxCheckBox* skipStoredBox;

@@ -1,7 +1,9 @@
-#include "ShownMessageBox.h"
 #include "app/Startup.h"
+#include "ShownMessageBox.h"
 #include "app/HostConfig.h"
 #include "app/MainFrame.h"
+#include "catalogue/StarCatalogue.h"
+#include "store/ObservationFile.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPlatform.h"
 #include "support/TestStore.h"
@@ -181,10 +183,21 @@ protected:
         return false;
     }
 
+    // A catalogue and an observation file for the store, kept until the
+    // test ends.
+    HostInstallation Installation(HostConfig& config)
+    {
+        catalogues.push_back(std::make_unique<StarCatalogue>(config));
+        observationFiles.push_back(std::make_unique<ObservationFile>(config));
+        return HostInstallation{config, *catalogues.back(), *observationFiles.back()};
+    }
+
     wxString folder;
     wxString programFolder;
     wxString startDir;
     std::vector<std::unique_ptr<TestStore>> stores;
+    std::vector<std::unique_ptr<StarCatalogue>> catalogues;
+    std::vector<std::unique_ptr<ObservationFile>> observationFiles;
 };
 
 TEST_F(StartupTest, ReleaseComparesAsPlainStrings)
@@ -202,7 +215,7 @@ TEST_F(StartupTest, ReleaseComparesAsPlainStrings)
         EXPECT_EQ(Startup::ReleaseAccepted(c.release), c.accepted) << '"' << c.release << '"';
         // Through start-up: a passing release meets the next check, the missing data folder.
         auto config = Store("ProgramRelease=" + std::string(c.release) + "\n");
-        wxTEST_DIALOG(Startup(*config).Run(programFolder),
+        wxTEST_DIALOG(Startup(Installation(*config)).Run(programFolder),
                       ExpectStartupError(c.accepted ? configurationMessage : releaseMessage));
         EXPECT_FALSE(WizardExists());
     }
@@ -214,14 +227,15 @@ TEST_F(StartupTest, OnlyTheFirstFailingCheckIsReported)
         SCOPED_TRACE("nothing configured: release message first");
         auto config = Store("");
         bool ran = true;
-        wxTEST_DIALOG(ran = Startup(*config).Run(programFolder), ExpectStartupError(releaseMessage));
+        wxTEST_DIALOG(ran = Startup(Installation(*config)).Run(programFolder), ExpectStartupError(releaseMessage));
         EXPECT_FALSE(ran);
     }
     {
         SCOPED_TRACE("empty data folder and no stars.db: configuration message only");
         auto config = Store("ProgramRelease=1.2\n[Directories]\nDataPath=\n");
         bool ran = true;
-        wxTEST_DIALOG(ran = Startup(*config).Run(programFolder), ExpectStartupError(configurationMessage));
+        wxTEST_DIALOG(ran = Startup(Installation(*config)).Run(programFolder),
+                      ExpectStartupError(configurationMessage));
         EXPECT_FALSE(ran);
     }
     EXPECT_FALSE(WizardExists());
@@ -243,7 +257,7 @@ TEST_F(StartupTest, WindowsShowsEachCheckFailureInItsOwnBoxWithTheErrorIcon)
     {
         auto config = Store(settings);
         ShownMessageBox box;
-        Startup(*config).Run(programFolder);
+        Startup(Installation(*config)).Run(programFolder);
         ASSERT_TRUE(box.Seen()) << message;
         EXPECT_EQ(box.Title(), "Pelgath");
         EXPECT_EQ(box.Text(), message);
@@ -258,7 +272,7 @@ TEST_F(StartupTest, CatalogueMustLieInTheProgramFolderNotTheCurrentOne)
     ASSERT_TRUE(wxSetWorkingDirectory(folder));
     auto config = Store(Acceptable());
     bool ran = true;
-    wxTEST_DIALOG(ran = Startup(*config).Run(programFolder), ExpectStartupError(catalogueMessage));
+    wxTEST_DIALOG(ran = Startup(Installation(*config)).Run(programFolder), ExpectStartupError(catalogueMessage));
     EXPECT_FALSE(ran);
     EXPECT_FALSE(WizardExists());
 }
@@ -268,7 +282,7 @@ TEST_F(StartupTest, AllChecksPassedRunsTheWizardAndClosesTheFrame)
     WriteText(programFolder + "/stars.db", "");
     auto config = Store(Acceptable("2.0"));
     bool ran = false;
-    wxTEST_DIALOG(ran = Startup(*config).Run(programFolder), ExpectCancelledWizard());
+    wxTEST_DIALOG(ran = Startup(Installation(*config)).Run(programFolder), ExpectCancelledWizard());
     EXPECT_TRUE(ran);
     EXPECT_EQ(config->GetPath("stars.db", Program), programFolder + wxFILE_SEP_PATH + "stars.db");
     EXPECT_EQ(config->GetText(102), "pelgath_en.chm");
@@ -301,7 +315,7 @@ TEST_F(StartupTest, LanguageFileSelectsTheCatalogueInTheProgramFolder)
         auto config = Store("LanguageFile=" + std::string(c.languageFile) + "\n");
         config->SetPath(programFolder, Program);
         LogRecorder log;
-        Startup(*config).LoadLanguageCatalogue();
+        Startup(Installation(*config)).LoadLanguageCatalogue();
         EXPECT_EQ(wxGetTranslation("pelgath_en.chm"), c.helpFile) << c.languageFile;
         EXPECT_TRUE(log.complaints.empty()) << c.languageFile << ": " << log.complaints.front().utf8_str();
     }
@@ -313,7 +327,8 @@ TEST_F(StartupTest, TranslatedCatalogueNamesMessagesCaptionAndHelpFile)
         "deutsch.mo",
         {{"pelgath_en.chm", "pelgath_de.chm"}, {"Pelgath", "Pelgath (de)"}, {releaseMessage, "Pelora ist zu alt."}});
     auto config = Store("ProgramRelease=1.1.4\nLanguageFile=deutsch.lng\n");
-    wxTEST_DIALOG(Startup(*config).Run(programFolder), ExpectStartupError("Pelora ist zu alt.", "Pelgath (de)"));
+    wxTEST_DIALOG(Startup(Installation(*config)).Run(programFolder),
+                  ExpectStartupError("Pelora ist zu alt.", "Pelgath (de)"));
     EXPECT_EQ(config->GetText(102), "pelgath_de.chm");
 }
 
@@ -324,7 +339,7 @@ TEST_F(StartupTest, SystemLocaleNeitherShowsABoxNorChoosesTheCatalogue)
     Catalogue("deutsch.mo", {{"pelgath_en.chm", "pelgath_de.chm"}, {releaseMessage, "Pelora ist zu alt."}});
     auto config = Store("ProgramRelease=1.1.4\nLanguageFile=deutsch.lng\n");
     LogRecorder log;
-    wxTEST_DIALOG(Startup(*config).Run(programFolder), ExpectStartupError("Pelora ist zu alt."));
+    wxTEST_DIALOG(Startup(Installation(*config)).Run(programFolder), ExpectStartupError("Pelora ist zu alt."));
     EXPECT_EQ(config->GetText(102), "pelgath_de.chm");
     EXPECT_TRUE(log.complaints.empty()) << log.complaints.front().utf8_str();
 

@@ -1,6 +1,8 @@
 #include "app/HelpViewer.h"
 #include "app/HostConfig.h"
 #include "app/MainFrame.h"
+#include "catalogue/StarCatalogue.h"
+#include "store/ObservationFile.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPlatform.h"
 #include "support/TestStore.h"
@@ -81,6 +83,9 @@ protected:
         HostConfig::SetBuiltinText(102, "pelgath_en.chm");
         config->ReloadTexts();
         hostConfig = config.get();
+        catalogue = std::make_unique<StarCatalogue>(*config);
+        observations = std::make_unique<ObservationFile>(*config);
+        installation = std::make_unique<HostInstallation>(HostInstallation{*config, *catalogue, *observations});
         frame = new MainFrame();
     }
 
@@ -96,6 +101,9 @@ protected:
     wxString folder;
     std::unique_ptr<TestStore> store;
     std::unique_ptr<HostConfig> config;
+    std::unique_ptr<StarCatalogue> catalogue;
+    std::unique_ptr<ObservationFile> observations;
+    std::unique_ptr<HostInstallation> installation;
     RecordingViewer viewer;
     MainFrame* frame = nullptr;
 };
@@ -103,7 +111,7 @@ protected:
 TEST_F(WizardFrameTest, FourChainedPagesStartingAtTheFormatPage)
 {
     ImportWizard* seen = nullptr;
-    wxTEST_DIALOG(frame->RunImportWizard(), ExpectWizard([&](ImportWizard* wizard) {
+    wxTEST_DIALOG(frame->RunImportWizard(*installation), ExpectWizard([&](ImportWizard* wizard) {
                       seen = wizard;
                       EXPECT_EQ(wizard->GetParent(), frame);
                       EXPECT_EQ(wizard->GetTitle(), "Pelgath");
@@ -135,7 +143,7 @@ TEST_F(WizardFrameTest, FourChainedPagesStartingAtTheFormatPage)
 TEST_F(WizardFrameTest, ButtonsPictureAndPageArea)
 {
     wxTEST_DIALOG(
-        frame->RunImportWizard(), ExpectWizard([&](ImportWizard* wizard) {
+        frame->RunImportWizard(*installation), ExpectWizard([&](ImportWizard* wizard) {
             EXPECT_NE(dynamic_cast<wxButton*>(wizard->FindWindow(wxID_HELP)), nullptr);
             wxWindow* back = wizard->FindWindow(wxID_BACKWARD);
             ASSERT_NE(back, nullptr);
@@ -192,7 +200,7 @@ wxWizardPage* LastPage(ImportWizard* wizard)
 
 TEST_F(WizardFrameTest, BackIsEnabledAfterTheFirstPageAndTheLastShowsFinish)
 {
-    wxTEST_DIALOG(frame->RunImportWizard(), ExpectWizard([&](ImportWizard* wizard) {
+    wxTEST_DIALOG(frame->RunImportWizard(*installation), ExpectWizard([&](ImportWizard* wizard) {
                       wxWizardPage* first = wizard->GetCurrentPage();
                       ASSERT_TRUE(wizard->ShowPage(first->GetNext(), false));
                       EXPECT_TRUE(wizard->FindWindow(wxID_BACKWARD)->IsEnabled());
@@ -208,7 +216,7 @@ TEST_F(WizardFrameTest, BackIsEnabledAfterTheFirstPageAndTheLastShowsFinish)
 
 TEST_F(WizardFrameTest, HelpOpensTheHelpFileAtIndexOnAnyPage)
 {
-    wxTEST_DIALOG(frame->RunImportWizard(), ExpectWizard([&](ImportWizard* wizard) {
+    wxTEST_DIALOG(frame->RunImportWizard(*installation), ExpectWizard([&](ImportWizard* wizard) {
                       Press(wizard, wxID_HELP);
                       ASSERT_TRUE(wizard->ShowPage(LastPage(wizard), false));
                       Press(wizard, wxID_HELP);
@@ -223,7 +231,7 @@ TEST_F(WizardFrameTest, CancellingOnTheImportPageImportsNothing)
 {
     ASSERT_TRUE(wxMkdir(folder + "/data"));
     config->SetPath(folder, Program);
-    wxTEST_DIALOG(frame->RunImportWizard(),
+    wxTEST_DIALOG(frame->RunImportWizard(*installation),
                   ExpectWizard([&](ImportWizard* wizard) { ASSERT_TRUE(wizard->ShowPage(LastPage(wizard), false)); }));
     const auto stored = store->Open();
     EXPECT_EQ(stored->GetNumberOfEntries(true) + stored->GetNumberOfGroups(true), 0u)

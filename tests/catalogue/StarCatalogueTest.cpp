@@ -4,7 +4,7 @@
 #include "support/FileBytes.h"
 #include "support/FixtureFolder.h"
 #include "support/RecordFileTestAccess.h"
-#include "support/TestStore.h"
+#include "support/TestHost.h"
 
 #include <gtest/gtest.h>
 #include <wx/init.h>
@@ -42,22 +42,11 @@ std::string Bytes(const StarCatalogueEntry& entry)
     return std::string(reinterpret_cast<const char*>(&entry), sizeof entry);
 }
 
-// "stars.db" in a program folder of the test's own.
+// "stars.db" in the program folder of a host of the test's own.
 class StarCatalogueTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        config = store.Open();
-        config->SetPath(folder.path(), Program);
-        hostConfig = config.get();
-    }
-
-    void TearDown() override
-    {
-        catalogue.Release();
-        hostConfig = nullptr;
-    }
+    void TearDown() override { catalogue.Release(); }
 
     bool Finds(const std::string& name)
     {
@@ -65,18 +54,17 @@ protected:
         return catalogue.FindByName(entry) == 0;
     }
 
-    FixtureFolder folder;
-    TestStore store{folder.path()};
-    std::unique_ptr<HostConfig> config;
-    StarCatalogue catalogue;
+    TestHost host;
+    const FixtureFolder& folder = host.Root();
+    StarCatalogue& catalogue = host.Catalogue();
 };
 } // namespace
 
 TEST_F(StarCatalogueTest, FindsTheWholeEntryOfAnExactName)
 {
-    folder.Write("stars.db", Entry("OMI CET", "021403", "M", 'a') + Entry("V1419 AQL", "191200", "NA", 'b'));
+    folder.Write("program/stars.db", Entry("OMI CET", "021403", "M", 'a') + Entry("V1419 AQL", "191200", "NA", 'b'));
     ASSERT_EQ(catalogue.Load(), 0);
-    EXPECT_EQ(catalogue.path(), HostFile(folder.path(), "stars.db"));
+    EXPECT_EQ(catalogue.path(), HostFile(host.ProgramFolder(), "stars.db"));
     StarCatalogueEntry entry = Search("V1419 AQL");
     ASSERT_EQ(catalogue.FindByName(entry), 0);
     EXPECT_EQ(Bytes(entry), Entry("V1419 AQL", "191200", "NA", 'b'));
@@ -84,7 +72,7 @@ TEST_F(StarCatalogueTest, FindsTheWholeEntryOfAnExactName)
 
 TEST_F(StarCatalogueTest, OnlyTheExactNameMatches)
 {
-    folder.Write("stars.db", Entry("OMI CET", "021403", "M", 'a'));
+    folder.Write("program/stars.db", Entry("OMI CET", "021403", "M", 'a'));
     ASSERT_EQ(catalogue.Load(), 0);
     for (const char* name : {"omi cet", "OMI CET ", "OMI CE", "OMI  CET", ""})
     {
@@ -97,7 +85,7 @@ TEST_F(StarCatalogueTest, OnlyTheExactNameMatches)
 
 TEST_F(StarCatalogueTest, TheFirstOfTwoEqualNamesWins)
 {
-    folder.Write("stars.db", Entry("R LEO", "094211", "M", 'a') + Entry("R LEO", "999999", "SR", 'z'));
+    folder.Write("program/stars.db", Entry("R LEO", "094211", "M", 'a') + Entry("R LEO", "999999", "SR", 'z'));
     ASSERT_EQ(catalogue.Load(), 0);
     StarCatalogueEntry entry = Search("R LEO");
     ASSERT_EQ(catalogue.FindByName(entry), 0);
@@ -120,7 +108,7 @@ TEST_F(StarCatalogueTest, FileSizeGivesTheEntries)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        folder.Write("stars.db", c.bytes);
+        folder.Write("program/stars.db", c.bytes);
         ASSERT_EQ(catalogue.Load(), 0);
         EXPECT_EQ(catalogue.count(), c.count);
         EXPECT_EQ(Finds("OMI CET"), c.findsOmiCet);
@@ -135,7 +123,7 @@ TEST_F(StarCatalogueTest, MissingOrUnreadableFileGivesAnEmptyCatalogue)
     EXPECT_EQ(catalogue.count(), 0);
     EXPECT_FALSE(Finds("OMI CET"));
 
-    folder.MakeFolder("stars.db");
+    folder.MakeFolder("program/stars.db");
     EXPECT_EQ(catalogue.Load(), -1);
     EXPECT_EQ(catalogue.count(), 0);
     EXPECT_FALSE(Finds("OMI CET"));
@@ -143,18 +131,18 @@ TEST_F(StarCatalogueTest, MissingOrUnreadableFileGivesAnEmptyCatalogue)
 
 TEST_F(StarCatalogueTest, ReleasedCatalogueFindsNothingUntilLoadedAgain)
 {
-    folder.Write("stars.db", Entry("SS CYG"));
+    folder.Write("program/stars.db", Entry("SS CYG"));
     ASSERT_EQ(catalogue.Load(), 0);
     EXPECT_TRUE(Finds("SS CYG"));
     catalogue.Release();
     EXPECT_EQ(catalogue.count(), 0);
     EXPECT_FALSE(Finds("SS CYG"));
-    folder.Write("stars.db", Entry("SS CYG", "other"));
+    folder.Write("program/stars.db", Entry("SS CYG", "other"));
     ASSERT_EQ(catalogue.Load(), 0);
     StarCatalogueEntry entry = Search("SS CYG");
     ASSERT_EQ(catalogue.FindByName(entry), 0);
     EXPECT_EQ(Bytes(entry), Entry("SS CYG", "other"));
-    EXPECT_EQ(folder.Read("stars.db"), Entry("SS CYG", "other"));
+    EXPECT_EQ(folder.Read("program/stars.db"), Entry("SS CYG", "other"));
 }
 
 // The index must answer exactly as a scan from the first entry would, also for
@@ -162,8 +150,8 @@ TEST_F(StarCatalogueTest, ReleasedCatalogueFindsNothingUntilLoadedAgain)
 TEST_F(StarCatalogueTest, LookupsAgreeWithAScanInFileOrder)
 {
     const std::string full = "ABCDEFGHIJKL";
-    folder.Write("stars.db", Entry(full, "h1") + Entry("ABCDEFGHIJK", "h2") + Entry("X", "h3") + Entry(full, "h4")
-                                 + Entry("X", "h5") + Entry("", "h6"));
+    folder.Write("program/stars.db", Entry(full, "h1") + Entry("ABCDEFGHIJK", "h2") + Entry("X", "h3")
+                                         + Entry(full, "h4") + Entry("X", "h5") + Entry("", "h6"));
     ASSERT_EQ(catalogue.Load(), 0);
     RecordFileTestAccess::Append(catalogue, Entry("LATE", "h7").data());
     RecordFileTestAccess::Append(catalogue, Entry("X", "h8").data());

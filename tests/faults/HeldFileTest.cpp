@@ -51,8 +51,8 @@ public:
         startup.hStdInput = childInput;
         startup.hStdOutput = childOutput;
         startup.hStdError = childOutput;
-        const bool started = CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE,
-                                            CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+        const bool started = CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+                                            nullptr, nullptr, &startup, &process);
         CloseHandle(childInput);
         CloseHandle(childOutput);
         if (started)
@@ -148,7 +148,7 @@ TEST_F(HeldFileTest, FileHeldForTheWholeRunIsOneMessageWithItsReasonAndNothingIs
     EXPECT_EQ(FieldText(StoredRecords("DEF")[0].star), "DEF-1");
     EXPECT_EQ(DataNames(), (std::vector<wxString>{"ABC.obs", "DEF.obs"}));
     // Program exit writes nothing of the refused table either.
-    observationFile.Close();
+    host.Observations().Close();
     EXPECT_EQ(FileBytes(DataFile("ABC.obs")), old);
 }
 

@@ -83,7 +83,7 @@ protected:
         EXPECT_EQ(LogLines().size(), 1u);
         EXPECT_EQ(UsersOnDisk(), users);
         // Program exit writes nothing of the refused table either.
-        observationFile.Close();
+        host.Observations().Close();
         EXPECT_EQ(FileBytes(DataFile("ABC.obs")), oldAbc);
     }
 
@@ -109,7 +109,7 @@ TEST_F(HostFileFaultTest, ReadOnlyFileSystemRefusesTheSave)
     EXPECT_EQ(FileBytes(DataFile("ABC.obs")), oldAbc);
     EXPECT_TRUE(LogLines().empty());
     EXPECT_EQ(UsersOnDisk(), "");
-    observationFile.Close();
+    host.Observations().Close();
     EXPECT_EQ(FileBytes(DataFile("ABC.obs")), oldAbc);
 }
 
@@ -172,7 +172,7 @@ TEST_F(HostFileFaultTest, ObservationFileThatCannotBeReadIsLeftAlone)
     EXPECT_TRUE(reporter.counts.empty());
     EXPECT_EQ(FileBytes(DataFile("ABC.obs")), oldAbc);
     EXPECT_EQ(StoredRecords("DEF").size(), 1u);
-    observationFile.Close();
+    host.Observations().Close();
     EXPECT_EQ(FileBytes(DataFile("ABC.obs")), oldAbc);
 }
 
@@ -279,7 +279,7 @@ TEST_F(HostFileFaultTest, SourceFileLostAfterDiscoveryEndsTheRun)
             EXPECT_EQ(reporter.errors[0].text, WithReason(wxString::Format(c.message, source.path()), reasons[fault]));
             EXPECT_TRUE(frameworkLog.errors.empty());
             EXPECT_TRUE(reporter.counts.empty());
-            observationFile.Close();
+            host.Observations().Close();
             EXPECT_EQ(FileBytes(DataFile("ABC.obs")), old);
         }
     }

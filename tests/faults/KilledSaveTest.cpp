@@ -1,9 +1,9 @@
-#include "app/HostConfig.h"
 #include "store/ObservationFile.h"
 #include "store/ObservationRecord.h"
 #include "support/FixtureFolder.h"
 #include "support/ObservationFields.h"
 #include "support/RecordFileTestAccess.h"
+#include "support/TestHost.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -75,10 +75,10 @@ std::string ReadFile(const std::string& path)
 
 // The child: opens the observer's file, then adds one record and saves, over
 // and over, telling the parent after each save how many records are on disk.
-[[noreturn]] void SaveForever(int report)
+[[noreturn]] void SaveForever(ObservationFile& observationFile, int report)
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (observationFile.Open() != 0)
+    if (observationFile.Open("BIG") != 0)
         _exit(2);
     for (int next = observationFile.count(); next < lastRecord; ++next)
     {
@@ -94,26 +94,9 @@ std::string ReadFile(const std::string& path)
 class KilledSaveTest : public ::testing::Test
 {
 protected:
-    KilledSaveTest()
-        : previousConfig(hostConfig)
-    {
-        folder.MakeFolder("data");
-        config = std::make_unique<HostConfig>("Pelora", folder.path() + "/user.conf", folder.path() + "/machine.conf");
-        hostConfig = config.get();
-        hostConfig->Write("Directories/DataPath", folder.path() + "/data");
-        currentObserver = "BIG";
-    }
-    ~KilledSaveTest() override
-    {
-        observationFile.Discard();
-        observationFile.SetPath(wxString());
-        currentObserver.clear();
-        hostConfig = previousConfig;
-    }
-
-    FixtureFolder folder;
-    std::unique_ptr<HostConfig> config;
-    HostConfig* previousConfig;
+    TestHost host;
+    const FixtureFolder& folder = host.Root();
+    ObservationFile& observationFile = host.Observations();
 };
 
 // The child is killed at random moments of its saves, many times: each time
@@ -131,7 +114,7 @@ TEST_F(KilledSaveTest, FileIsAlwaysTheOldOrTheNewTable)
     }
     // One save as the child makes them, to scale the moments of the kills to
     // this machine.
-    ASSERT_EQ(observationFile.Open(), 0);
+    ASSERT_EQ(observationFile.Open("BIG"), 0);
     const auto saveBegun = std::chrono::steady_clock::now();
     RecordFileTestAccess::Append(observationFile, Packed(startRecords).data());
     ASSERT_EQ(observationFile.Save(), 0);
@@ -156,7 +139,7 @@ TEST_F(KilledSaveTest, FileIsAlwaysTheOldOrTheNewTable)
         if (child == 0)
         {
             close(report[0]);
-            SaveForever(report[1]);
+            SaveForever(observationFile, report[1]);
         }
         close(report[1]);
         // The kill falls after the child's first save, somewhere in the next

@@ -35,7 +35,7 @@ bool RepeatsByAFullLook(const ObservationFile& file)
 // under a new number and another scope, or with one byte changed; a record of
 // its own when the table is empty.  The choices follow from `seed`, which
 // any change of the input changes.
-void PickRecord(std::uint32_t& seed, unsigned char* record)
+void PickRecord(const ObservationFile& observationFile, std::uint32_t& seed, unsigned char* record)
 {
     seed = seed * 1664525u + 1013904223u;
     const std::uint32_t pick = seed >> 8;
@@ -58,7 +58,7 @@ void PickRecord(std::uint32_t& seed, unsigned char* record)
 // Adds records some of which repeat the table's: the file must tell the
 // repeats as a look at every record does, and keep the old records and the
 // others.
-void AddSkippingRepeats(int added, const std::string& content)
+void AddSkippingRepeats(ObservationFile& observationFile, int added, const std::string& content)
 {
     std::uint32_t seed = 2166136261u;
     for (const char byte : content)
@@ -70,7 +70,7 @@ void AddSkippingRepeats(int added, const std::string& content)
     for (int i = 0; i < added; ++i)
     {
         unsigned char record[ObservationRecord::size];
-        PickRecord(seed, record);
+        PickRecord(observationFile, seed, record);
         unsigned char* last = observationFile.AppendRecord();
         if (last == nullptr)
             std::abort();
@@ -87,7 +87,7 @@ void AddSkippingRepeats(int added, const std::string& content)
     if (observationFile.Save() != 0)
         std::abort();
     observationFile.Discard();
-    if (observationFile.Open() != 0
+    if (observationFile.Open("ABC") != 0
         || static_cast<std::size_t>(observationFile.count()) * ObservationRecord::size != expected.size())
         std::abort();
     for (int i = 0; i < observationFile.count(); ++i)
@@ -116,16 +116,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool skippingRepeats = (data[0] & 8) != 0;
     const std::string content(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::string path = host.Root().Write("data/ABC.obs", content);
-    currentObserver = "ABC";
+    ObservationFile& observationFile = host.Observations();
 
-    if (observationFile.Open() != 0)
+    if (observationFile.Open("ABC") != 0)
         std::abort();
     const int loaded = observationFile.count();
     if (loaded != static_cast<int>(content.size() / ObservationRecord::size))
         std::abort();
     if (skippingRepeats)
     {
-        AddSkippingRepeats(added, content);
+        AddSkippingRepeats(observationFile, added, content);
         return 0;
     }
     std::vector<unsigned char> before;
@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (added == 0 && FileBytes(path) != content)
         std::abort();
 
-    if (observationFile.Open() != 0 || observationFile.count() != loaded + added)
+    if (observationFile.Open("ABC") != 0 || observationFile.count() != loaded + added)
         std::abort();
     for (int i = 0; i < loaded; ++i)
     {

@@ -12,7 +12,7 @@
 namespace
 {
 // The first entry of the name, scanning the file's order as the host does.
-const unsigned char* FirstEntryNamed(const char* key)
+const unsigned char* FirstEntryNamed(const StarCatalogue& starCatalogue, const char* key)
 {
     for (int i = 0; i < starCatalogue.count(); ++i)
     {
@@ -25,14 +25,14 @@ const unsigned char* FirstEntryNamed(const char* key)
 
 // FindByName must answer as the scan does: the first entry with the name,
 // copied whole, or the buffer left alone.
-void CheckLookup(const char (&name)[sizeof(StarCatalogueEntry::name)])
+void CheckLookup(const StarCatalogue& starCatalogue, const char (&name)[sizeof(StarCatalogueEntry::name)])
 {
     StarCatalogueEntry entry;
     std::memset(&entry, 0x5A, sizeof entry);
     std::memcpy(entry.name, name, sizeof entry.name);
     StarCatalogueEntry before = entry;
     const bool terminated = std::memchr(name, '\0', sizeof entry.name) != nullptr;
-    const unsigned char* expected = terminated ? FirstEntryNamed(name) : nullptr;
+    const unsigned char* expected = terminated ? FirstEntryNamed(starCatalogue, name) : nullptr;
     const int found = starCatalogue.FindByName(entry);
     if (expected != nullptr)
     {
@@ -51,6 +51,7 @@ void CheckLookup(const char (&name)[sizeof(StarCatalogueEntry::name)])
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzTarget::Host().WriteProgramFile("stars.db", std::string(reinterpret_cast<const char*>(data), size));
+    StarCatalogue& starCatalogue = FuzzTarget::Host().Catalogue();
 
     if (starCatalogue.Load() != 0 || starCatalogue.count() != static_cast<int>(size / sizeof(StarCatalogueEntry)))
         std::abort();
@@ -58,16 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < starCatalogue.count() && i < 64; ++i)
     {
         std::memcpy(name, starCatalogue.Record(i), sizeof name);
-        CheckLookup(name);
+        CheckLookup(starCatalogue, name);
     }
     for (std::size_t at = 0; at + sizeof name <= size && at < 64; at += 5)
     {
         std::memcpy(name, data + at, sizeof name);
         name[(at + data[at]) % sizeof name] = '\0';
-        CheckLookup(name);
+        CheckLookup(starCatalogue, name);
     }
     std::memcpy(name, "OMI CET", 8);
-    CheckLookup(name);
+    CheckLookup(starCatalogue, name);
 
     starCatalogue.Release();
     StarCatalogueEntry entry{};

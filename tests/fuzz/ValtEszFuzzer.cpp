@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         options.observers.Add(codes[i]);
 
     RecordingReporter reporter(RecordingReporter::keepTally);
-    ImportRun run(options, reporter);
+    ImportRun run(options, reporter, host.Installation());
     run.Run();
 
     const int stored = StoredRecords(host.DataFolder());
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string list = host.ReadProgramFile("Pelgath-rejected.txt");
     if (std::count(list.begin(), list.end(), '\n') != told.rejected)
         std::abort();
-    observationFile.Discard();
-    starCatalogue.Release();
+    host.Observations().Discard();
+    host.Catalogue().Release();
     return 0;
 }

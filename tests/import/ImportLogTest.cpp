@@ -30,10 +30,10 @@ using ImportLogTest = ImportFixture;
 TEST_F(ImportLogTest, WritesOneLinePerCallInTheLogFormat)
 {
     const std::time_t before = std::time(nullptr);
-    ImportLog::Append(SourceFormat::PCObs, "ABC", "/src/ABCCumulative.txt");
-    ImportLog::Append(SourceFormat::KSOLO, "LONGCODE", "/src/LONGCODE.raw");
+    ImportLog::Append(host.Config(), SourceFormat::PCObs, "ABC", "/src/ABCCumulative.txt");
+    ImportLog::Append(host.Config(), SourceFormat::KSOLO, "LONGCODE", "/src/LONGCODE.raw");
     // Names as the file system gives them, whatever their bytes.
-    ImportLog::Append(SourceFormat::VALT_ESZ, FromBytes("\xE9Z"),
+    ImportLog::Append(host.Config(), SourceFormat::VALT_ESZ, FromBytes("\xE9Z"),
                       wxString("/src/\xC3\xA9/c_eszl.dbf", *wxConvFileName));
     const std::time_t after = std::time(nullptr);
 
@@ -59,8 +59,8 @@ TEST_F(ImportLogTest, AppendsToWhatIsThere)
 {
     const std::string older = "older line, never changed" + lineEnd;
     root.Write("program/Pelgath.log", older);
-    ImportLog::Append(SourceFormat::KSOLO, "ABC", "/a.raw");
-    ImportLog::Append(SourceFormat::KSOLO, "ABC", "/b.raw");
+    ImportLog::Append(host.Config(), SourceFormat::KSOLO, "ABC", "/a.raw");
+    ImportLog::Append(host.Config(), SourceFormat::KSOLO, "ABC", "/b.raw");
     const std::string text = FileBytes(ProgramFile("Pelgath.log"));
     EXPECT_EQ(text.substr(0, older.size()), older);
     const auto lines = LogLines();
@@ -72,7 +72,7 @@ TEST_F(ImportLogTest, AppendsToWhatIsThere)
 TEST_F(ImportLogTest, LogThatCannotBeOpenedIsPassedOverSilently)
 {
     root.MakeFolder("program/Pelgath.log");
-    ImportLog::Append(SourceFormat::PCObs, "ABC", "/src/ABCCumulative.txt");
+    ImportLog::Append(host.Config(), SourceFormat::PCObs, "ABC", "/src/ABCCumulative.txt");
     EXPECT_TRUE(reporter.errors.empty());
     EXPECT_TRUE(LogLines().empty());
 }

@@ -9,9 +9,9 @@
 #include "support/ImportRunTestAccess.h"
 #include "support/RecordFileTestAccess.h"
 #include "support/SourceSamples.h"
+#include "support/SystemReasons.h"
 #include "support/TestPlatform.h"
 #include "support/ValtEszFixture.h"
-#include "support/SystemReasons.h"
 
 #include <wx/filefn.h>
 
@@ -182,8 +182,8 @@ TEST_F(ImportRunTest, ObservationFileThatCannotBeReadEndsTheRun)
     EXPECT_EQ(LogLines().size(), 1u);
     EXPECT_EQ(UsersOnDisk(), "");
     // Nothing is left to be written at program exit.
-    EXPECT_EQ(observationFile.count(), 0);
-    EXPECT_FALSE(RecordFileTestAccess::Modified(observationFile));
+    EXPECT_EQ(host.Observations().count(), 0);
+    EXPECT_FALSE(RecordFileTestAccess::Modified(host.Observations()));
 }
 
 TEST_F(ImportRunTest, StarDatabaseThatCannotBeReadEndsTheRunBeforeAnyObserver)
@@ -275,7 +275,7 @@ TEST_F(ImportRunTest, RecordThatCannotBeAddedEndsTheRunWithTheObserversFileUncha
             TestPlatform::CapAddressSpace(TestPlatform::AddressSpaceInUse() + 58 * mebibyte);
             RunImport(c.format, {"DEF", "ABC", "GHI"});
             // What program exit does with the table: nothing reaches the disk.
-            observationFile.Close();
+            host.Observations().Close();
             return reporter.errors.size() == 1 && reporter.errors[0].text == "Memory allocation error"
                    && reporter.errors[0].caption == c.caption && reporter.counts.empty();
         };
@@ -300,7 +300,7 @@ TEST_F(ImportRunTest, FailedSaveWritesNothingThenOrLater)
     const std::string old = ObsFile({3});
     root.Write("data/" + code + ".obs", old);
     options.format = SourceFormat::PCObs;
-    ImportRun run(options, reporter);
+    ImportRun run(options, reporter, host.Installation());
 
     const bool goOn = ImportRunTestAccess::ObserverPass(run, wxString(code), [&] {
         unsigned char* record = run.NewRecord();
@@ -312,12 +312,12 @@ TEST_F(ImportRunTest, FailedSaveWritesNothingThenOrLater)
 
     EXPECT_FALSE(goOn);
     ASSERT_EQ(reporter.errors.size(), 1u);
-    EXPECT_EQ(reporter.errors[0].text, WithReason("Observation file '" + dataFolder + "/" + code
-                                                      + ".obs' cannot be written.",
-                                                  SystemReasons::nameTooLong));
+    EXPECT_EQ(reporter.errors[0].text,
+              WithReason("Observation file '" + dataFolder + "/" + code + ".obs' cannot be written.",
+                         SystemReasons::nameTooLong));
     EXPECT_EQ(ImportRunTestAccess::ImportedCount(run), 0);
     // What program exit does with the table: nothing reaches the disk.
-    observationFile.Close();
+    host.Observations().Close();
     EXPECT_EQ(FileBytes(DataFile(code + ".obs")), old);
 }
 
@@ -326,16 +326,16 @@ TEST_F(ImportRunTest, ObserverPassSavesCountsAndCloses)
     root.Write("data/ABC.obs", ObsFile({9}));
     WriteConfig("User/ABC/LastUsedScope", "Binoculars 10x50");
     options.format = SourceFormat::PCObs;
-    ImportRun run(options, reporter);
+    ImportRun run(options, reporter, host.Installation());
     const bool goOn = ImportRunTestAccess::ObserverPass(run, "ABC", [&] {
-        EXPECT_EQ(currentObserver, "ABC");
+        EXPECT_EQ(host.Observations().path(), HostFile(dataFolder, "ABC.obs"));
         for (int i = 0; i < 2; ++i)
             EXPECT_NE(run.NewRecord(), nullptr);
         return true;
     });
     EXPECT_TRUE(goOn);
     EXPECT_EQ(ImportRunTestAccess::ImportedCount(run), 2);
-    EXPECT_EQ(observationFile.count(), 0);
+    EXPECT_EQ(host.Observations().count(), 0);
     const auto records = StoredRecords("ABC");
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[1].id, 10);
@@ -350,7 +350,7 @@ TEST_F(ImportRunTest, ObserverPassSavesCountsAndCloses)
 TEST_F(ImportRunTest, NewRecordHoldsOnlyItsIdAndScope)
 {
     options.format = SourceFormat::PCObs;
-    ImportRun run(options, reporter);
+    ImportRun run(options, reporter, host.Installation());
     ASSERT_TRUE(ImportRunTestAccess::ObserverPass(run, "ABC", [&] {
         unsigned char* record = run.NewRecord();
         EXPECT_NE(record, nullptr);

@@ -4,8 +4,8 @@
 #include "store/ObservationFile.h"
 #include "support/ImportFixture.h"
 #include "support/ObservationFields.h"
-#include "support/TestPlatform.h"
 #include "support/SystemReasons.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ TEST_F(KsoloReaderTest, FileThatCannotBeOpenedEndsTheRun)
     EXPECT_EQ(UsersOnDisk(), "");
     // The first file's records wait in memory for the table to be closed at
     // program exit, as the host expects of this reader.
-    EXPECT_EQ(observationFile.count(), 1);
+    EXPECT_EQ(host.Observations().count(), 1);
 }
 
 TEST_F(KsoloReaderTest, FileNamesKeepTheirBytes)

@@ -318,7 +318,7 @@ protected:
 TEST_F(CommaLocaleTest, RunFindsTheCommaAndDatesStayTheSame)
 {
     options.format = SourceFormat::PCObs;
-    ImportRun run(options, reporter);
+    ImportRun run(options, reporter, host.Installation());
     run.Run();
     EXPECT_EQ(run.julianDates().nativeDecimal(), ',');
     EXPECT_EQ(run.julianDates().foreignDecimal(), '.');

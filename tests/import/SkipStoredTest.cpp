@@ -264,7 +264,7 @@ TEST_F(SkipStoredTest, NoMemoryToLookEndsTheRunWithTheObserversFileUnchanged)
         TestPlatform::CapAddressSpace(TestPlatform::AddressSpaceInUse() + 58 * mebibyte);
         RunImport(SourceFormat::PCObs, {"ABC"}, true);
         // What program exit does with the table: nothing reaches the disk.
-        observationFile.Close();
+        host.Observations().Close();
         return reporter.errors.size() == 1 && reporter.errors[0].text == "Memory allocation error"
                && reporter.errors[0].caption == "Import PCObs data" && reporter.counts.empty();
     };

@@ -127,7 +127,7 @@ protected:
     void LoadCatalogue(const std::string& names)
     {
         root.Write("program/stars.db", names);
-        ASSERT_EQ(starCatalogue.Load(), 0);
+        ASSERT_EQ(host.Catalogue().Load(), 0);
     }
 };
 
@@ -135,7 +135,7 @@ TEST_F(StarIdentificationWithCatalogue, AcceptsNamesTheCatalogueKnows)
 {
     LoadCatalogue(CatalogueEntry("R AND") + CatalogueEntry("ALPHA HER"));
     const ValtEszStarTable table(Star("R", "AND", "0001+01") + Star("ALFA", "HER", "1234+56"));
-    const StarIdentification identification(table, starCatalogue, reporter);
+    const StarIdentification identification(table, host.Catalogue(), host.Config(), reporter);
     char star[StarIdentification::nameSize];
     const std::string first = Observation("51234.5678", '<', "11.2", "0001+01", "ABC");
     EXPECT_TRUE(identification.Identify(ValtEszObservation{first.data()}, star));
@@ -150,7 +150,7 @@ TEST_F(StarIdentificationWithCatalogue, RejectionsShowTheSourceRecord)
 {
     LoadCatalogue(CatalogueEntry("R AND"));
     const ValtEszStarTable table(Star("S", "AND", "0002+02"));
-    const StarIdentification identification(table, starCatalogue, reporter);
+    const StarIdentification identification(table, host.Catalogue(), host.Config(), reporter);
     char star[StarIdentification::nameSize] = "untouched";
 
     const std::string unknown = Observation(" 51234.567", '<', "11.2", "0001+01", "ABC");
@@ -187,7 +187,7 @@ TEST_F(StarIdentificationWithCatalogue, RepeatedDesignationsKeepTheirOwnOutcome)
     }
     LoadCatalogue(catalogue);
     const ValtEszStarTable starTable(table);
-    const StarIdentification identification(starTable, starCatalogue, reporter);
+    const StarIdentification identification(starTable, host.Catalogue(), host.Config(), reporter);
 
     std::size_t expectedRejections = 0;
     for (int round = 0; round < 2; ++round)

@@ -2,6 +2,7 @@
 
 #include "store/ObservationRecord.h"
 #include "support/ObservationFields.h"
+#include "support/TestHost.h"
 
 #include <chrono>
 #include <cstdio>
@@ -10,7 +11,8 @@
 // does, and prints how long each step took.
 int main()
 {
-    ObservationFile store;
+    const TestHost host;
+    ObservationFile& store = host.Observations();
     ObservationFields record;
     SetField(record.star, "SS CYG");
     SetField(record.band, "mv");

@@ -6,7 +6,7 @@
 #include "support/FixtureFolder.h"
 #include "support/ObservationFields.h"
 #include "support/RecordFileTestAccess.h"
-#include "support/TestStore.h"
+#include "support/TestHost.h"
 #include "support/ZoneFixture.h"
 
 #include <gtest/gtest.h>
@@ -41,34 +41,18 @@ std::string Numbered(int id)
     return Packed(record);
 }
 
-// The host's data folder "data" in a test folder, named by a host
-// configuration of the test's own.
+// The observer's file in the data folder of a host of the test's own.
 class ObservationFileTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder.MakeFolder("data");
-        configStore =
-            std::make_unique<TestStore>(folder.path(), "[Directories]\nDataPath=" + folder.File("data") + "\n");
-        config = configStore->Open();
-        hostConfig = config.get();
-        currentObserver = "ABC";
-    }
-
-    void TearDown() override
-    {
-        store.Discard();
-        hostConfig = nullptr;
-        currentObserver.clear();
-    }
+    void TearDown() override { store.Discard(); }
 
     std::string Obs() const { return folder.Read("data/ABC.obs"); }
 
-    FixtureFolder folder;
-    std::unique_ptr<TestStore> configStore;
-    std::unique_ptr<HostConfig> config;
-    ObservationFile store;
+    TestHost host;
+    const FixtureFolder& folder = host.Root();
+    HostConfig* const config = &host.Config();
+    ObservationFile& store = host.Observations();
 };
 
 ObservationFields Observation(const char* star)
@@ -85,7 +69,7 @@ ObservationFields Observation(const char* star)
 
 TEST_F(ObservationFileTest, NewFileIsCreatedWithTheHeaderAndNumbersFromOne)
 {
-    ASSERT_EQ(store.Open(), 0);
+    ASSERT_EQ(store.Open("ABC"), 0);
     EXPECT_EQ(store.path(), HostFile(folder.File("data"), "ABC.obs"));
     EXPECT_EQ(store.version(), 2);
     for (const char* star : {"CHI CYG", "OMI CET", "R LEO"})
@@ -108,8 +92,7 @@ TEST_F(ObservationFileTest, NewFileIsCreatedWithTheHeaderAndNumbersFromOne)
 
 TEST_F(ObservationFileTest, TheObserverCodeNamesTheFileAsGiven)
 {
-    currentObserver = "abc";
-    ASSERT_EQ(store.Open(), 0);
+    ASSERT_EQ(store.Open("abc"), 0);
     EXPECT_EQ(store.path(), HostFile(folder.File("data"), "abc.obs"));
 }
 
@@ -117,7 +100,7 @@ TEST_F(ObservationFileTest, NextNumberIsAboveTheLargestAndGoesAtTheEnd)
 {
     const std::string old = header + Numbered(5) + Numbered(9) + Numbered(7);
     folder.Write("data/ABC.obs", old);
-    ASSERT_EQ(store.Open(), 0);
+    ASSERT_EQ(store.Open("ABC"), 0);
     EXPECT_EQ(store.NextId(), 10);
     ObservationFields record = Observation("R LEO");
     record.id = store.NextId();
@@ -132,7 +115,7 @@ TEST_F(ObservationFileTest, NextNumberFollowsEveryChangeOfTheTable)
     const std::string ids = header + Numbered(0) + Numbered(-4) + Numbered(41);
     folder.Write("data/ABC.obs", ids);
     EXPECT_EQ(store.NextId(), 1);
-    ASSERT_EQ(store.Open(), 0);
+    ASSERT_EQ(store.Open("ABC"), 0);
     EXPECT_EQ(store.NextId(), 42);
     for (int expected : {42, 43, 44})
     {
@@ -151,7 +134,7 @@ TEST_F(ObservationFileTest, NextNumberFollowsEveryChangeOfTheTable)
     EXPECT_EQ(store.NextId(), 1);
     store.Discard();
 
-    ASSERT_EQ(store.Open(), 0);
+    ASSERT_EQ(store.Open("ABC"), 0);
     EXPECT_EQ(store.NextId(), 42);
     RecordFileTestAccess::Append(store, Numbered(INT_MAX).data());
     EXPECT_EQ(store.NextId(), INT_MAX);
@@ -181,7 +164,7 @@ TEST_F(ObservationFileTest, OlderFileIsUpgradedInMemoryWithTheLocalEpoch)
         SCOPED_TRACE(c.zone);
         ZoneFixture zone(c.zone);
         folder.Write("data/ABC.obs", oldBytes);
-        ASSERT_EQ(store.Open(), 0);
+        ASSERT_EQ(store.Open("ABC"), 0);
         EXPECT_EQ(store.version(), 2);
         EXPECT_FALSE(RecordFileTestAccess::Modified(store));
         const unsigned char* record = store.Record(0);
@@ -203,7 +186,7 @@ TEST_F(ObservationFileTest, UpgradedFileReachesTheDiskOnlyWithANewRecord)
     old.id = 1;
     old.jd = 37622.5;
     folder.Write("data/ABC.obs", Packed(old));
-    ASSERT_EQ(store.Open(), 0);
+    ASSERT_EQ(store.Open("ABC"), 0);
     ObservationFields added = Observation("R LEO");
     added.id = store.NextId();
     AddFields(store, added);
@@ -221,7 +204,7 @@ TEST_F(ObservationFileTest, UnreadableFileFailsTheOpenAndIsNotTouched)
     wxLogNull quiet;
     folder.MakeFolder("data/ABC.obs");
     folder.Write("data/ABC.obs/kept", "kept");
-    EXPECT_EQ(store.Open(), -1);
+    EXPECT_EQ(store.Open("ABC"), -1);
     EXPECT_EQ(store.count(), 0);
     EXPECT_FALSE(RecordFileTestAccess::Modified(store));
     EXPECT_EQ(store.NextId(), 1);
@@ -234,7 +217,7 @@ TEST_F(ObservationFileTest, MissingDataFolderGivesAnEmptyTableThatCannotBeSaved)
     wxLogNull quiet;
     config->Write("Directories/DataPath", folder.File("nowhere"));
     const std::vector<std::string> before = folder.Names();
-    ASSERT_EQ(store.Open(), 0);
+    ASSERT_EQ(store.Open("ABC"), 0);
     EXPECT_EQ(store.count(), 0);
     AddFields(store, Observation("R LEO"));
     EXPECT_EQ(store.Save(), -1);
@@ -248,7 +231,7 @@ TEST_F(ObservationFileTest, LastRecordRepeatsAnObservationWhenAllButItsIdAndScop
     SetField(stored.text32, "comment of exactly thirty-two ch", false);
     const std::string old = header + Packed(stored);
     folder.Write("data/ABC.obs", old);
-    ASSERT_EQ(store.Open(), 0);
+    ASSERT_EQ(store.Open("ABC"), 0);
 
     // Every byte of the record, the reserved words included, one bit off.
     for (int offset = 0; offset < ObservationRecord::size; ++offset)
@@ -280,7 +263,7 @@ TEST_F(ObservationFileTest, RepeatsAreFoundAmongManyRecordsAndThoseAddedSince)
         file += Packed(record);
     }
     folder.Write("data/ABC.obs", file);
-    ASSERT_EQ(store.Open(), 0);
+    ASSERT_EQ(store.Open("ABC"), 0);
 
     int wrong = 0;
     for (int i = 0; i < records; ++i)
@@ -312,7 +295,7 @@ TEST_F(ObservationFileTest, OlderFileRepeatsWithItsUpgradedValues)
     ObservationFields old = Observation("R LEO");
     old.jd = 37622.5;
     folder.Write("data/ABC.obs", Packed(old));
-    ASSERT_EQ(store.Open(), 0);
+    ASSERT_EQ(store.Open("ABC"), 0);
 
     ObservationFields upgraded = old;
     upgraded.jd = 2452641.0;

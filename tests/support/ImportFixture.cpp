@@ -61,7 +61,7 @@ void ImportFixture::RunImport(SourceFormat format, const std::vector<wxString>& 
     options.observers.clear();
     for (const wxString& code : observers)
         options.observers.Add(code);
-    ImportRun(options, reporter).Run();
+    ImportRun(options, reporter, host.Installation()).Run();
 }
 
 std::vector<ObservationFields> ImportFixture::StoredRecords(const std::string& code) const

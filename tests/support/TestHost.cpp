@@ -30,25 +30,43 @@ TestHost::TestHost()
 TestHost::TestHost(const Options& options)
     : root(options.parentFolder),
       store(root.path(), Settings(root, options.languageFile)),
-      config(store.Open()),
       previous(hostConfig)
 {
     root.MakeFolder("program");
     root.MakeFolder("data");
     root.MakeFolder("source");
-    hostConfig = config.get();
-    hostConfig->SetPath(ProgramFolder(), Program);
+    Install();
 }
 
 TestHost::~TestHost()
 {
-    // The global tables outlive the host; nothing of this one may reach the
-    // next host or the disk at exit.
-    observationFile.Discard();
-    observationFile.SetPath(wxString());
-    starCatalogue.Release();
-    currentObserver.clear();
+    EmptyTables();
     hostConfig = previous;
+}
+
+void TestHost::Install()
+{
+    config = store.Open();
+    config->SetPath(ProgramFolder(), Program);
+    catalogue = std::make_unique<StarCatalogue>(*config);
+    observations = std::make_unique<ObservationFile>(*config);
+    hostConfig = config.get();
+}
+
+// What a test left in the tables must not reach the disk when they go.
+void TestHost::EmptyTables()
+{
+    if (observations)
+        observations->Discard();
+    if (catalogue)
+        catalogue->Release();
+    observations.reset();
+    catalogue.reset();
+}
+
+HostInstallation TestHost::Installation() const
+{
+    return HostInstallation{*config, *catalogue, *observations};
 }
 
 wxString TestHost::ProgramFolder() const
@@ -123,7 +141,6 @@ std::unique_ptr<HostConfig> TestHost::OpenStore() const
 
 void TestHost::ReopenStore()
 {
-    config = store.Open();
-    hostConfig = config.get();
-    hostConfig->SetPath(ProgramFolder(), Program);
+    EmptyTables();
+    Install();
 }

@@ -1,6 +1,7 @@
 #ifndef PELGATH_TESTS_SUPPORT_TESTHOST_H
 #define PELGATH_TESTS_SUPPORT_TESTHOST_H
 
+#include "import/HostInstallation.h"
 #include "support/FixtureFolder.h"
 #include "support/TestStore.h"
 
@@ -10,14 +11,17 @@
 #include <string>
 
 class HostConfig;
+class ObservationFile;
+class StarCatalogue;
 
 // A host installation of its own, for a test, a fuzz target or the
 // benchmark: a program folder (the catalogue, the import log), a data folder
-// (the observation files) and a source folder in one fresh folder, and a
-// configuration store of its own that names the data folder, installed as
-// the program's hostConfig while the object lives.  Everything is removed
-// with it, and the program's global tables are emptied, so that nothing of
-// one host reaches the next.
+// (the observation files) and a source folder in one fresh folder, a
+// configuration store of its own that names the data folder (installed as
+// the program's hostConfig while the object lives, for the wizard's help),
+// and the catalogue and observation file that an import of this host uses.
+// Everything is removed with it, the tables emptied unsaved, so that nothing
+// of one host reaches the next or the disk.
 class TestHost
 {
 public:
@@ -59,14 +63,25 @@ public:
     // A configuration object on the host's store, as a fresh reader of it
     // finds the store.
     std::unique_ptr<HostConfig> OpenStore() const;
-    // Opens the store again and installs that object, as a start of the
-    // program would.
+    // Opens the store again and installs that object, with a catalogue and
+    // an observation file of its own, as a start of the program would.
     void ReopenStore();
 
+    // What a run of this host imports with; valid until ReopenStore.
+    HostInstallation Installation() const;
+    HostConfig& Config() const { return *config; }
+    StarCatalogue& Catalogue() const { return *catalogue; }
+    ObservationFile& Observations() const { return *observations; }
+
 private:
+    void Install();
+    void EmptyTables();
+
     FixtureFolder root;
     TestStore store;
     std::unique_ptr<HostConfig> config;
+    std::unique_ptr<StarCatalogue> catalogue;
+    std::unique_ptr<ObservationFile> observations;
     HostConfig* previous;
 };
 

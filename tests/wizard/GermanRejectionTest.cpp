@@ -76,7 +76,7 @@ TEST(GermanRejectionTest, TheBoxAndTheListSpeakTheHostsLanguage)
             ExpectMessage(wxString::Format(German("Import was successfull. Number of imported observations: %d"), 0),
                           "Message", wxICON_INFORMATION));
     });
-    Startup(*hostConfig).Run(host.ProgramFolder());
+    Startup(host.Installation()).Run(host.ProgramFolder());
     EXPECT_TRUE(driver.Ran());
 
     const std::string list = host.ReadProgramFile("Pelgath-rejected.txt");

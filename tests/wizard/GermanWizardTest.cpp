@@ -97,7 +97,7 @@ TEST(GermanWizardTest, PagesMessagesAndHelpFileComeFromTheHostLanguageCatalogue)
                                                      0),
                                     "Message", wxICON_INFORMATION));
     });
-    Startup(*hostConfig).Run(host.ProgramFolder());
+    Startup(host.Installation()).Run(host.ProgramFolder());
 
     EXPECT_TRUE(driver.Ran());
     EXPECT_EQ(driver.Result(), wxID_OK);
@@ -142,7 +142,7 @@ TEST(GermanWizardTest, SkipBoxAndWhatItLeftOutAreTranslated)
                 German("%d observations were already in the observation files and were not imported again."), 1);
         wxTEST_DIALOG(WizardDriver::Press(wizard, wxID_FORWARD), ExpectMessage(count, "Message", wxICON_INFORMATION));
     });
-    Startup(*hostConfig).Run(host.ProgramFolder());
+    Startup(host.Installation()).Run(host.ProgramFolder());
 
     EXPECT_TRUE(driver.Ran());
     EXPECT_EQ(driver.Result(), wxID_OK);

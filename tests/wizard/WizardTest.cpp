@@ -158,11 +158,11 @@ void RefuseFolder(ImportWizard& wizard, const wxString& folder, const wxString& 
 
 // Runs the program's wizard with the script in place of the user and checks
 // how the script left it.
-void RunWizard(const WizardDriver::Script& script, int expectedResult)
+void RunWizard(const HostInstallation& installation, const WizardDriver::Script& script, int expectedResult)
 {
     WizardDriver driver(script);
     MainFrame* frame = new MainFrame();
-    frame->RunImportWizard();
+    frame->RunImportWizard(installation);
     frame->Destroy();
     EXPECT_TRUE(driver.Ran());
     EXPECT_EQ(driver.Result(), expectedResult);
@@ -201,6 +201,7 @@ protected:
 TEST_F(WizardTest, FormatPageInsistsOnAChoiceAndStoresTheListPosition)
 {
     RunWizard(
+        host.Installation(),
         [&](ImportWizard& wizard) {
             ASSERT_EQ(Page(wizard), 1);
             EXPECT_FALSE(wizard.options.format.has_value());
@@ -269,6 +270,7 @@ TEST_F(WizardTest, FolderPageChecksTheFolderAgainstTheChosenFormat)
     };
 
     RunWizard(
+        host.Installation(),
         [&](ImportWizard& wizard) {
             wxString accepted;
             for (const Case& c : cases)
@@ -313,6 +315,7 @@ TEST_F(WizardTest, BrowseButtonFillsTheFieldOnlyWhenConfirmed)
 {
     const wxString chosen = host.SourceFolder();
     RunWizard(
+        host.Installation(),
         [&](ImportWizard& wizard) {
             ChooseFormat(wizard, SourceFormat::PCObs);
             wxTextCtrl* field = FolderField(wizard);
@@ -341,6 +344,7 @@ TEST_F(WizardTest, ObserverPageListsEveryCodeOnceSortedWithoutRegardToCase)
         host.WriteSource(name, "");
     Hide(host.WriteSource(".XYZ1.raw", ""));
     RunWizard(
+        host.Installation(),
         [&](ImportWizard& wizard) {
             ChooseFormat(wizard, SourceFormat::KSOLO);
             EnterFolder(wizard, host.SourceFolder());
@@ -391,6 +395,7 @@ TEST_F(WizardTest, ObserverPageReadsTheValtEszTableAndRefusesAnEmptyList)
                                          + V::Observation("51236.5", ' ', "9.7", "0214-03", "ABC")
                                          + V::Observation("51237.5", ' ', "9.8", "0214-03", "XYZ") + "UVW"));
     RunWizard(
+        host.Installation(),
         [&](ImportWizard& wizard) {
             ChooseFormat(wizard, SourceFormat::VALT_ESZ);
             EnterFolder(wizard, host.SourceFolder());
@@ -412,6 +417,7 @@ TEST_F(WizardTest, ImportPageSummarisesTheOptionsAndRelabelsTheForwardButton)
     host.WriteSource("ABC0001.raw", "");
     host.WriteSource("DEF0001.raw", "");
     RunWizard(
+        host.Installation(),
         [&](ImportWizard& wizard) {
             ChooseFormat(wizard, SourceFormat::KSOLO);
             EnterFolder(wizard, host.SourceFolder());
@@ -453,6 +459,7 @@ TEST_F(WizardTest, ImportsPcobsDataThroughTheWizard)
                                               + D::PcobsLine("CHI CYG", "2451235.25", "5.1", "ABC")
                                               + D::PcobsLine("SS CYG", "2451236.5", "12.0", "DEF"));
     RunWizard(
+        host.Installation(),
         [&](ImportWizard& wizard) {
             ChooseFormat(wizard, SourceFormat::PCObs);
             EnterFolder(wizard, host.SourceFolder());
@@ -480,6 +487,7 @@ TEST_F(WizardTest, ImportsKsoloDataThroughTheWizard)
     host.WriteSource("abc0002.raw", D::KsoloLine("CHI CYG", "2451235.5", "5.1", "ABC"));
     host.WriteSource("DEF0001.raw", D::KsoloLine("SS CYG", "2451236.5", "12", "DEF"));
     RunWizard(
+        host.Installation(),
         [&](ImportWizard& wizard) {
             ChooseFormat(wizard, SourceFormat::KSOLO);
             EnterFolder(wizard, host.SourceFolder());
@@ -506,6 +514,7 @@ TEST_F(WizardTest, ImportsValtEszDataThroughTheWizardAndShowsRejectedRecords)
                                                        + V::Observation("51236.5", ' ', "9.0", "0037+40", "ABC")
                                                        + V::Observation("51237.5", ' ', "9.0", "9999+99", "ABC")));
     RunWizard(
+        host.Installation(),
         [&](ImportWizard& wizard) {
             ChooseFormat(wizard, SourceFormat::VALT_ESZ);
             EnterFolder(wizard, host.SourceFolder());
@@ -554,6 +563,7 @@ TEST_F(WizardTest, RejectionBoxesCanBeHiddenForTheRestOfTheRunAndAllAreListed)
                               wxICON_INFORMATION);
     const auto import = [&](const std::function<void(ImportWizard&)>& pressImport) {
         RunWizard(
+            host.Installation(),
             [&](ImportWizard& wizard) {
                 ChooseFormat(wizard, SourceFormat::VALT_ESZ);
                 EnterFolder(wizard, host.SourceFolder());
@@ -609,6 +619,7 @@ protected:
     void Import(const std::function<void(ImportWizard&, wxCheckBox*)>& setBox, const wxString& count)
     {
         RunWizard(
+            host.Installation(),
             [&](ImportWizard& wizard) {
                 ChooseFormat(wizard, SourceFormat::PCObs);
                 EnterFolder(wizard, host.SourceFolder());
@@ -683,6 +694,7 @@ TEST_F(WizardTest, FailedRunReportsOnThePageAndStillClosesTheWizard)
     const std::string source =
         host.WriteSource("ABCCumulative.txt", "h\nh\n" + D::PcobsLine("R CYG", "2451234.5", "10.2", "ABC"));
     RunWizard(
+        host.Installation(),
         [&](ImportWizard& wizard) {
             ChooseFormat(wizard, SourceFormat::PCObs);
             EnterFolder(wizard, host.SourceFolder());
@@ -711,6 +723,7 @@ TEST_F(WizardTest, HelpButtonShowsTheIndexOfTheHelpFileOnEveryPage)
     HostConfig::SetBuiltinText(102, "pelgath_en.chm");
     hostConfig->ReloadTexts();
     RunWizard(
+        host.Installation(),
         [&](ImportWizard& wizard) {
             WizardDriver::Press(wizard, wxID_HELP);
             ChooseFormat(wizard, SourceFormat::PCObs);
