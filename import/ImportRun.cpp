@@ -5,6 +5,7 @@
 #include "import/ByteText.h"
 #include "import/ImportLog.h"
 #include "import/ImportReporter.h"
+#include "import/ObserverCode.h"
 #include "import/ObserverFileName.h"
 #include "import/SourceFormat.h"
 #include "import/SourceReader.h"
@@ -95,7 +96,7 @@ bool ImportRun::ReadObservers(SourceReader& reader)
             return false;
         const wxString source = reader.SavedSource();
         if (!source.empty())
-            ImportLog::Append(installation.config, *importOptions.format, fileCode, source);
+            LogSource(fileCode, source);
     }
     return true;
 }
@@ -180,6 +181,11 @@ void ImportRun::Abandon(const wxString& message, SystemError why)
     Fail(why.Explain(message));
 }
 
+void ImportRun::LogSource(const wxString& code, const wxString& sourcePath)
+{
+    ImportLog::Append(installation.config, *importOptions.format, code, sourcePath);
+}
+
 void ImportRun::Fail(const wxString& message)
 {
     runReporter.ReportError(message, Caption());
@@ -195,8 +201,8 @@ void ImportRun::RegisterObservers()
         if (!CanNameObservationFile(code))
             continue;
         bool listed = false;
-        for (std::size_t position = 0; position < users.length() && !listed; position += 3)
-            listed = users.Mid(position, 3) == code;
+        for (std::size_t position = 0; position < users.length() && !listed; position += observerCodeWidth)
+            listed = users.Mid(position, observerCodeWidth) == code;
         if (!listed)
         {
             users += code;

@@ -41,6 +41,8 @@ public:
     // Reports the error that ends the run, under the caption of the format's
     // boxes.
     void Fail(const wxString& message);
+    // The import log's line for a source file of the observer.
+    void LogSource(const wxString& code, const wxString& sourcePath);
 
     const JulianDateReader& julianDates() const { return dates; }
 

@@ -1,18 +1,17 @@
 #include "import/KsoloReader.h"
 
 #include "import/ByteText.h"
-#include "import/ImportLog.h"
 #include "import/ImportRun.h"
 #include "import/LineReader.h"
-#include "import/SourceFormat.h"
 #include "import/TextObservationLayout.h"
 
 #include <wx/intl.h>
 
 #include <string>
 
-KsoloReader::KsoloReader(ImportRun& run)
+KsoloReader::KsoloReader(ImportRun& run, const char* fileSuffix)
     : run(run),
+      fileSuffix(fileSuffix),
       folder(run.options().sourceFolder)
 {
 }
@@ -25,7 +24,7 @@ wxString KsoloReader::FileCode(const wxString& code) const
 
 bool KsoloReader::ReadObserver(const wxString& code)
 {
-    const wxArrayString files = folder.ListFiles(code + InfoOf(SourceFormat::KSOLO).observerFileSuffix, false);
+    const wxArrayString files = folder.ListFiles(code + fileSuffix, false);
     for (const wxString& path : files)
     {
         LineReader reader;
@@ -37,7 +36,7 @@ bool KsoloReader::ReadObserver(const wxString& code)
         if (!ImportObservationLines(reader, TextObservationLayout::ksolo, code, run))
             return false;
         reader.Close();
-        ImportLog::Append(run.host().config, SourceFormat::KSOLO, code, path);
+        run.LogSource(code, path);
     }
     return true;
 }

@@ -11,13 +11,15 @@ class ImportRun;
 class KsoloReader : public SourceReader
 {
 public:
-    explicit KsoloReader(ImportRun& run);
+    // An observer's files are named by the code and the pattern `fileSuffix`.
+    KsoloReader(ImportRun& run, const char* fileSuffix);
 
     wxString FileCode(const wxString& code) const override;
     bool ReadObserver(const wxString& code) override;
 
 private:
     ImportRun& run;
+    const char* const fileSuffix;
     const SourceFolder folder;
 };
 

@@ -1,6 +1,7 @@
 #include "import/ObserverDiscovery.h"
 
 #include "import/ByteText.h"
+#include "import/ObserverCode.h"
 #include "import/SourceFolder.h"
 #include "import/SourceFormat.h"
 #include "import/TextModeReader.h"
@@ -32,7 +33,7 @@ void AddFileCodes(const wxString& sourceFolder, const wxString& pattern, CodeLis
     const SourceFolder folder(sourceFolder);
     const std::size_t prefix = folder.Join(wxString()).length();
     for (const wxString& path : folder.ListFiles(pattern, false))
-        list.Add(path.Mid(prefix, 3));
+        list.Add(path.Mid(prefix, observerCodeWidth));
 }
 
 void AddTableCodes(const wxString& sourceFolder, const char* observationTable, CodeList& list)

@@ -2,7 +2,6 @@
 
 #include "import/ImportRun.h"
 #include "import/LineReader.h"
-#include "import/SourceFormat.h"
 #include "import/TextObservationLayout.h"
 
 #include <wx/intl.h>
@@ -14,15 +13,16 @@ namespace
 constexpr int headerLines = 2;
 }
 
-PcobsReader::PcobsReader(ImportRun& run)
+PcobsReader::PcobsReader(ImportRun& run, const char* fileSuffix)
     : run(run),
+      fileSuffix(fileSuffix),
       folder(run.options().sourceFolder)
 {
 }
 
 bool PcobsReader::ReadObserver(const wxString& code)
 {
-    path = folder.FindFile(code + InfoOf(SourceFormat::PCObs).observerFileSuffix);
+    path = folder.FindFile(code + fileSuffix);
     LineReader reader;
     if (!reader.Open(path))
     {

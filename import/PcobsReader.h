@@ -11,13 +11,15 @@ class ImportRun;
 class PcobsReader : public SourceReader
 {
 public:
-    explicit PcobsReader(ImportRun& run);
+    // An observer's file is named by the code and `fileSuffix`.
+    PcobsReader(ImportRun& run, const char* fileSuffix);
 
     bool ReadObserver(const wxString& code) override;
     wxString SavedSource() const override { return path; }
 
 private:
     ImportRun& run;
+    const char* const fileSuffix;
     const SourceFolder folder;
     wxString path;
 };

@@ -8,19 +8,28 @@
 
 namespace
 {
-template <class Reader>
-std::unique_ptr<SourceReader> Make(ImportRun& run)
+std::unique_ptr<SourceReader> MakeValtEsz(ImportRun& run, const SourceFormatInfo& info)
 {
-    return std::make_unique<Reader>(run);
+    return std::make_unique<ValtEszReader>(run, info.observationTable, info.starTable);
+}
+
+std::unique_ptr<SourceReader> MakePcobs(ImportRun& run, const SourceFormatInfo& info)
+{
+    return std::make_unique<PcobsReader>(run, info.observerFileSuffix);
+}
+
+std::unique_ptr<SourceReader> MakeKsolo(ImportRun& run, const SourceFormatInfo& info)
+{
+    return std::make_unique<KsoloReader>(run, info.observerFileSuffix);
 }
 
 // In the order of the enumeration.
 const SourceFormatInfo formats[sourceFormatCount] = {
     {"VALT_ESZ 1.05", wxTRANSLATE("Import VALT_ESZ data"), "c_eszl.dbf", nullptr, nullptr, "c_eszl.dbf", "C_cszot.dbf",
-     Make<ValtEszReader>},
+     MakeValtEsz},
     {"PCObs 1.2-1.4", wxTRANSLATE("Import PCObs data"), "???Cumulative.txt", "???Cumulative.txt", "Cumulative.txt",
-     nullptr, nullptr, Make<PcobsReader>},
-    {"KSOLO 4.2", wxTRANSLATE("Import KSOLO data"), "*.raw", "*.raw", "*.raw", nullptr, nullptr, Make<KsoloReader>},
+     nullptr, nullptr, MakePcobs},
+    {"KSOLO 4.2", wxTRANSLATE("Import KSOLO data"), "*.raw", "*.raw", "*.raw", nullptr, nullptr, MakeKsolo},
 };
 } // namespace
 
@@ -34,6 +43,11 @@ std::optional<SourceFormat> SourceFormatAt(int position)
 const SourceFormatInfo& InfoOf(SourceFormat format)
 {
     return formats[static_cast<int>(format)];
+}
+
+std::unique_ptr<SourceReader> SourceFormatInfo::MakeReader(ImportRun& run) const
+{
+    return makeReader(run, *this);
 }
 
 wxString SourceFormatInfo::TranslatedCaption() const

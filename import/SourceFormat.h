@@ -44,8 +44,10 @@ struct SourceFormatInfo
     // where each observer has files of his own.
     const char* observationTable;
     const char* starTable;
-    std::unique_ptr<SourceReader> (*MakeReader)(ImportRun& run);
+    // Makes the format's reader, handing it the file names above.
+    std::unique_ptr<SourceReader> (*makeReader)(ImportRun& run, const SourceFormatInfo& info);
 
+    std::unique_ptr<SourceReader> MakeReader(ImportRun& run) const;
     wxString TranslatedCaption() const;
 };
 

@@ -1,6 +1,8 @@
 #ifndef PELGATH_VALTESZOBSERVATION_H
 #define PELGATH_VALTESZOBSERVATION_H
 
+#include "import/ObserverCode.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -21,7 +23,7 @@ struct ValtEszObservation
     char fainterFlag() const { return bytes[10]; }
     std::string_view magnitudeText() const { return std::string_view(bytes + 11, 4); }
     std::string_view harvard() const { return std::string_view(bytes + 15, 8); }
-    std::string_view initials() const { return std::string_view(bytes + 23, 3); }
+    std::string_view initials() const { return std::string_view(bytes + 23, observerCodeWidth); }
     // The observer's code as VALT_ESZ compares it: the initials up to a NUL.
     std::string_view code() const
     {

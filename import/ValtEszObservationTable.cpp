@@ -2,6 +2,7 @@
 
 #include "import/ByteText.h"
 #include "import/HugePages.h"
+#include "import/ObserverCode.h"
 #include "import/TextModeReader.h"
 
 #include <cstring>
@@ -12,13 +13,13 @@ namespace
 {
 constexpr std::uint64_t noCode = UINT64_MAX;
 
-// A code as VALT_ESZ compares it with the initials (up to a NUL, at most 3
-// bytes), as a number that is equal exactly when the texts are; noCode for a
+// A code as VALT_ESZ compares it with the initials (up to a NUL, at most
+// observerCodeWidth bytes), as a number that is equal exactly when the texts are; noCode for a
 // text that no initials can equal.
 std::uint64_t CodeKey(std::string_view code)
 {
     const std::string_view initials = UpToNul(code);
-    return initials.size() > 3 ? noCode : BytesKey(initials);
+    return initials.size() > observerCodeWidth ? noCode : BytesKey(initials);
 }
 } // namespace
 

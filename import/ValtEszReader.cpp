@@ -4,7 +4,6 @@
 #include "import/ByteText.h"
 #include "import/ImportRun.h"
 #include "import/SourceFolder.h"
-#include "import/SourceFormat.h"
 #include "import/StarIdentification.h"
 #include "import/TextModeReader.h"
 #include "import/ValtEszObservation.h"
@@ -27,8 +26,10 @@ namespace
 constexpr std::size_t rememberedMagnitudes = 4096;
 } // namespace
 
-ValtEszReader::ValtEszReader(ImportRun& run)
-    : run(run)
+ValtEszReader::ValtEszReader(ImportRun& run, const char* observationTable, const char* starTable)
+    : run(run),
+      observationTableName(observationTable),
+      starTableName(starTable)
 {
 }
 
@@ -44,7 +45,7 @@ bool ValtEszReader::LoadStarTable()
 {
     const SourceFolder folder(run.options().sourceFolder);
     TextModeReader reader;
-    if (!reader.Open(folder.FindFile(InfoOf(SourceFormat::VALT_ESZ).starTable)))
+    if (!reader.Open(folder.FindFile(starTableName)))
     {
         run.Fail(reader.error().Explain(_("VALT_ESZ database file 'c_cszot.dbf' cannot be opened.")));
         return false;
@@ -74,8 +75,7 @@ bool ValtEszReader::LoadStarTable()
 
 bool ValtEszReader::LoadObservations()
 {
-    observationPath =
-        SourceFolder(run.options().sourceFolder).FindFile(InfoOf(SourceFormat::VALT_ESZ).observationTable);
+    observationPath = SourceFolder(run.options().sourceFolder).FindFile(observationTableName);
     TextModeReader reader;
     if (!reader.Open(observationPath))
     {

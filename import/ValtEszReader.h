@@ -22,7 +22,8 @@ class ImportRun;
 class ValtEszReader : public SourceReader
 {
 public:
-    explicit ValtEszReader(ImportRun& run);
+    // The names of the observation table and of the star table.
+    ValtEszReader(ImportRun& run, const char* observationTable, const char* starTable);
 
     bool Prepare() override;
     bool ReadObserver(const wxString& code) override;
@@ -40,6 +41,8 @@ private:
     void SetMagnitude(unsigned char* record, const ValtEszObservation& source);
 
     ImportRun& run;
+    const char* const observationTableName;
+    const char* const starTableName;
     ValtEszStarTable starTable;
     ValtEszObservationTable observations;
     std::optional<StarIdentification> identification;
