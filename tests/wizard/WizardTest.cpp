@@ -21,10 +21,12 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -594,6 +596,18 @@ bothRuns.insert(bothRuns.end(), everyRejection.begin(), everyRejection.end());
 EXPECT_EQ(listed, bothRuns);
 }
 
+// Runs an event loop of its own for a while, as the wizard's modal loop
+// would: keys reach a window's mnemonics only through a loop's handling of
+// dialog messages, not through a yield.
+void RunEventsFor(int milliseconds)
+{
+    wxGUIEventLoop loop;
+    wxTimer stop;
+    stop.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
+    stop.StartOnce(milliseconds);
+    loop.Run();
+}
+
 const wxString skipBoxText = "&Skip observations that are already in the observation files";
 
 wxString CountText(int imported, int skipped)
@@ -667,21 +681,16 @@ TEST_F(SkipBoxTest, BoxIsTickedWithItsMnemonic)
             wizard.Show();
             wizard.Raise();
             wxUIActionSimulator input;
-            // Where no window manager gives the wizard the keyboard, the
-            // window under the pointer takes it.
-            input.MouseMove(wizard.GetScreenRect().GetPosition() + wxPoint(20, 20));
-            wizard.FindWindow(wxID_FORWARD)->SetFocus();
-            for (int i = 0; i < 20; ++i)
-            {
-                wxMilliSleep(25);
-                wxYield();
-            }
+            // A click on the summary makes the wizard the active window, as
+            // no window manager here does.
+            wxWindow* summary = MessageTexts(wizard.GetCurrentPage()).at(0);
+            input.MouseMove(summary->GetScreenRect().GetPosition() + wxPoint(5, 5));
+            RunEventsFor(500);
+            input.MouseClick();
+            RunEventsFor(500);
             input.Char('s', wxMOD_ALT);
-            for (int i = 0; i < 100 && !box->IsChecked(); ++i)
-            {
-                wxMilliSleep(25);
-                wxYield();
-            }
+            for (int i = 0; i < 20 && !box->IsChecked(); ++i)
+                RunEventsFor(100);
             EXPECT_TRUE(box->IsChecked());
         },
         CountText(0, 2));
