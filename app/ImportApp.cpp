@@ -1,8 +1,9 @@
 #include "app/ImportApp.h"
 
-#include "app/HostConfig.h"
+#include "app/HelpDisplay.h"
 #include "app/Startup.h"
 #include "catalogue/StarCatalogue.h"
+#include "host/HostConfig.h"
 #include "res/Version.h"
 #include "store/ObservationFile.h"
 
@@ -30,13 +31,13 @@ bool ImportApp::OnInit()
     }
 
     hostConfig = std::make_unique<HostConfig>("Pelora");
-    ::hostConfig = hostConfig.get();
-    // Lives as long as the store that points to it: to process end.
-    hostConfig->SetHelpViewer(new PlatformHelpViewer());
     starCatalogue = std::make_unique<StarCatalogue>(*hostConfig);
     observationFile = std::make_unique<ObservationFile>(*hostConfig);
+    help = std::make_unique<HelpDisplay>(*hostConfig);
+    // Lives to process end, as the help window it may have opened does.
+    help->SetHelpViewer(new PlatformHelpViewer());
     const HostInstallation host{*hostConfig, *starCatalogue, *observationFile};
-    exitStatus = Startup(host).Run(Startup::ExecutableFolder()) ? 0 : 1;
+    exitStatus = Startup(host, *help).Run(Startup::ExecutableFolder()) ? 0 : 1;
     return true;
 }
 

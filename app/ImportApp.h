@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class HelpDisplay;
 class HostConfig;
 class ObservationFile;
 class StarCatalogue;
@@ -31,6 +32,7 @@ private:
     std::unique_ptr<HostConfig> hostConfig;
     std::unique_ptr<StarCatalogue> starCatalogue;
     std::unique_ptr<ObservationFile> observationFile;
+    std::unique_ptr<HelpDisplay> help;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "app/MainFrame.h"
 
+#include "app/HelpDisplay.h"
+
 #include "wizard/FolderPage.h"
 #include "wizard/FormatPage.h"
 #include "wizard/ImportPage.h"
@@ -18,13 +20,14 @@ MainFrame::MainFrame()
 {
 }
 
-void MainFrame::RunImportWizard(const HostInstallation& host)
+void MainFrame::RunImportWizard(const HostInstallation& host, HelpDisplay& help)
 {
     // The picture drawn again at twice the size, for screens at 200%: scaled
     // up pixel by pixel it would look coarse beside the text.
     const wxBitmapBundle wizardBitmap =
         wxBitmapBundle::FromBitmaps(wxBitmap(wizardBitmap_xpm), wxBitmap(wizardBitmap2x_xpm));
-    ImportWizard* wizard = new ImportWizard(this, wxID_ANY, "Pelgath", wizardBitmap);
+    ImportWizard* wizard = new ImportWizard(this, wxID_ANY, "Pelgath", wizardBitmap,
+                                            [&help](const wxString& topic) { help.ShowHelp(topic); });
     // The framework enlarges this where its own minimum or the picture needs more.
     wizard->SetPageSize(wizard->FromDIP(wxSize(240, 188)));
 

@@ -3,6 +3,7 @@
 
 #include <wx/frame.h>
 
+class HelpDisplay;
 struct HostInstallation;
 
 // The hidden frame that parents the start-up messages and the wizard.  It is
@@ -13,8 +14,9 @@ public:
     MainFrame();
 
     // Builds the wizard and its pages, runs it modally and destroys it.  The
-    // import reads and writes the host's files through `host`.
-    void RunImportWizard(const HostInstallation& host);
+    // import reads and writes the host's files through `host`; the help
+    // button shows `help`.
+    void RunImportWizard(const HostInstallation& host, HelpDisplay& help);
 };
 
 #endif

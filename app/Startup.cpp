@@ -1,8 +1,9 @@
 #include "app/Startup.h"
 
-#include "app/HostConfig.h"
+#include "app/HelpDisplay.h"
 #include "app/MainFrame.h"
 #include "app/ProgramTranslations.h"
+#include "host/HostConfig.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -24,9 +25,10 @@ const char* const oldestRelease = "1.1.5";
 
 } // namespace
 
-Startup::Startup(const HostInstallation& host)
+Startup::Startup(const HostInstallation& host, HelpDisplay& help)
     : host(host),
-      config(host.config)
+      config(host.config),
+      help(help)
 {
 }
 
@@ -36,13 +38,13 @@ bool Startup::Run(const wxString& programFolder)
     PutSystemLocaleInForce();
     LoadLanguageCatalogue();
 
-    HostConfig::SetBuiltinText(102, _("pelgath_en.chm"));
-    config.ReloadTexts();
+    HelpDisplay::SetBuiltinText(102, _("pelgath_en.chm"));
+    help.ReloadTexts();
 
     MainFrame* frame = new MainFrame();
     if (!CheckHost(frame))
         return false;
-    frame->RunImportWizard(host);
+    frame->RunImportWizard(host, help);
     frame->Close();
     return true;
 }

@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 #include <wx/string.h>
 
+class HelpDisplay;
 class HostConfig;
 class wxWindow;
 
@@ -19,7 +20,8 @@ extern wxLocale appLocale;
 class Startup
 {
 public:
-    explicit Startup(const HostInstallation& host);
+    // The help file name is set in `help`, which the wizard's help button shows.
+    Startup(const HostInstallation& host, HelpDisplay& help);
 
     // Everything after opening the store, up to the closed wizard.  A failed
     // check is reported to the user and ends it without a wizard: false.
@@ -47,6 +49,7 @@ private:
 
     const HostInstallation host;
     HostConfig& config;
+    HelpDisplay& help;
 };
 
 #endif

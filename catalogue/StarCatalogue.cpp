@@ -1,6 +1,6 @@
 #include "catalogue/StarCatalogue.h"
 
-#include "app/HostConfig.h"
+#include "host/HostConfig.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "import/ImportRun.h"
 
-#include "app/HostConfig.h"
 #include "catalogue/StarCatalogue.h"
+#include "host/HostConfig.h"
 #include "import/ByteText.h"
 #include "import/ImportLog.h"
 #include "import/ImportReporter.h"

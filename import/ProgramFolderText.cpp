@@ -1,6 +1,6 @@
 #include "import/ProgramFolderText.h"
 
-#include "app/HostConfig.h"
+#include "host/HostConfig.h"
 
 #include <wx/time.h>
 #include <wx/wxcrt.h>

@@ -1,6 +1,5 @@
 #include "wizard/ImportWizard.h"
 
-#include "app/HostConfig.h"
 #include "app/ProgramIcon.h"
 
 #include <wx/control.h>
@@ -16,7 +15,9 @@ wxBEGIN_EVENT_TABLE(ImportWizard, wxWizard)
     EVT_WIZARD_HELP(wxID_ANY, ImportWizard::OnHelp)
 wxEND_EVENT_TABLE()
 
-ImportWizard::ImportWizard(wxWindow* parent, wxWindowID id, const wxString& title, const wxBitmapBundle& bitmap)
+ImportWizard::ImportWizard(wxWindow* parent, wxWindowID id, const wxString& title, const wxBitmapBundle& bitmap,
+                           ShowHelpTopic showHelp)
+    : showHelp(std::move(showHelp))
 {
     // The wizard makes its buttons in Create, so the help button must be
     // asked for before.
@@ -56,6 +57,5 @@ void ImportWizard::TranslateStockButtons()
 
 void ImportWizard::OnHelp(wxWizardEvent&)
 {
-    if (hostConfig)
-        hostConfig->ShowHelp("index.html");
+    showHelp("index.html");
 }

@@ -5,6 +5,8 @@
 
 #include <wx/wizard.h>
 
+#include <functional>
+
 class wxBitmapBundle;
 
 // The wizard that collects the import options and runs the import.  The
@@ -13,7 +15,11 @@ class wxBitmapBundle;
 class ImportWizard : public wxWizard
 {
 public:
-    ImportWizard(wxWindow* parent, wxWindowID id, const wxString& title, const wxBitmapBundle& bitmap);
+    // Shows a topic of the program's help.
+    using ShowHelpTopic = std::function<void(const wxString& topic)>;
+
+    ImportWizard(wxWindow* parent, wxWindowID id, const wxString& title, const wxBitmapBundle& bitmap,
+                 ShowHelpTopic showHelp);
 
     ImportOptions options;
 
@@ -26,6 +32,8 @@ public:
 private:
     void TranslateStockButtons();
     void OnHelp(wxWizardEvent& event);
+
+    ShowHelpTopic showHelp;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,5 +1,4 @@
-#include "app/HostConfig.h"
-#include "app/HelpViewer.h"
+#include "host/HostConfig.h"
 #include "support/FixtureFolder.h"
 #include "support/TestPlatform.h"
 #include "support/TestStore.h"
@@ -28,8 +27,6 @@ void NoteAssertion(const wxString&, int, const wxString&, const wxString&, const
 class HostConfigTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { HostConfig::SetBuiltinText(102, wxString()); }
-
     FixtureFolder folder;
 };
 
@@ -145,60 +142,6 @@ TEST_F(HostConfigTest, SetPathOfAStoredKindWritesItsKey)
     {
         EXPECT_EQ(store.RegistryValue(TestStore::userPart, "Directories/DataPath"), "/obs");
     }
-}
-
-TEST_F(HostConfigTest, TextTableHoldsOnlyTheHelpFileName)
-{
-    TestStore store(folder.path());
-    const auto opened = store.Open();
-    HostConfig& config = *opened;
-    EXPECT_EQ(config.GetText(102), "");
-    EXPECT_EQ(config.GetText(101), "");
-
-    HostConfig::SetBuiltinText(102, "hilfe_de.chm");
-    EXPECT_EQ(config.GetText(102), "") << "the working copy changes only on reload";
-    EXPECT_EQ(config.ReloadTexts(), 0);
-    EXPECT_EQ(config.GetText(102), "hilfe_de.chm");
-    EXPECT_EQ(config.GetText(0), "");
-
-    HostConfig::SetBuiltinText(102, wxString('a', 1500));
-    config.ReloadTexts();
-    EXPECT_EQ(config.GetText(102), wxString('a', 1023));
-    HostConfig::SetBuiltinText(102, wxString('a', 1022) + wxString::FromUTF8("\xc3\xa9"));
-    config.ReloadTexts();
-    EXPECT_EQ(config.GetText(102), wxString('a', 1022));
-}
-
-class RecordingViewer : public HelpViewer
-{
-public:
-    void ShowTopic(const wxString& helpFile, const wxString& topic) override
-    {
-        file = helpFile;
-        shownTopic = topic;
-    }
-    wxString file;
-    wxString shownTopic;
-};
-
-TEST_F(HostConfigTest, HelpOpensTheNamedFileOrTheHostsOwn)
-{
-    TestStore store(folder.path());
-    const auto opened = store.Open();
-    HostConfig& config = *opened;
-    config.ShowHelp("index.html");
-    config.SetPath("/host", Program);
-    RecordingViewer viewer;
-    config.SetHelpViewer(&viewer);
-
-    config.ShowHelp("index.html");
-    EXPECT_EQ(viewer.file, config.GetPath("pelora_en.chm", Program));
-    EXPECT_EQ(viewer.shownTopic, "index.html");
-
-    HostConfig::SetBuiltinText(102, "pelgath_de.chm");
-    config.ReloadTexts();
-    config.ShowHelp("index.html");
-    EXPECT_EQ(viewer.file, config.GetPath("pelgath_de.chm", Program));
 }
 
 TEST_F(HostConfigTest, MissingStoreIsNoFaultAndTheFirstWriteCreatesTheUsersPart)

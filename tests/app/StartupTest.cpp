@@ -1,8 +1,9 @@
 #include "app/Startup.h"
 #include "ShownMessageBox.h"
-#include "app/HostConfig.h"
+#include "app/HelpDisplay.h"
 #include "app/MainFrame.h"
 #include "catalogue/StarCatalogue.h"
+#include "host/HostConfig.h"
 #include "store/ObservationFile.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPlatform.h"
@@ -152,7 +153,7 @@ protected:
         for (wxWindow* window : wxTopLevelWindows)
             window->Destroy();
         wxTheApp->ProcessIdle();
-        HostConfig::SetBuiltinText(102, wxString());
+        HelpDisplay::SetBuiltinText(102, wxString());
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     }
 
@@ -192,12 +193,20 @@ protected:
         return HostInstallation{config, *catalogues.back(), *observationFiles.back()};
     }
 
+    // A help display for the store, kept until the test ends.
+    HelpDisplay& Help(HostConfig& config)
+    {
+        helps.push_back(std::make_unique<HelpDisplay>(config));
+        return *helps.back();
+    }
+
     wxString folder;
     wxString programFolder;
     wxString startDir;
     std::vector<std::unique_ptr<TestStore>> stores;
     std::vector<std::unique_ptr<StarCatalogue>> catalogues;
     std::vector<std::unique_ptr<ObservationFile>> observationFiles;
+    std::vector<std::unique_ptr<HelpDisplay>> helps;
 };
 
 TEST_F(StartupTest, ReleaseComparesAsPlainStrings)
@@ -215,7 +224,7 @@ TEST_F(StartupTest, ReleaseComparesAsPlainStrings)
         EXPECT_EQ(Startup::ReleaseAccepted(c.release), c.accepted) << '"' << c.release << '"';
         // Through start-up: a passing release meets the next check, the missing data folder.
         auto config = Store("ProgramRelease=" + std::string(c.release) + "\n");
-        wxTEST_DIALOG(Startup(Installation(*config)).Run(programFolder),
+        wxTEST_DIALOG(Startup(Installation(*config), Help(*config)).Run(programFolder),
                       ExpectStartupError(c.accepted ? configurationMessage : releaseMessage));
         EXPECT_FALSE(WizardExists());
     }
@@ -227,14 +236,15 @@ TEST_F(StartupTest, OnlyTheFirstFailingCheckIsReported)
         SCOPED_TRACE("nothing configured: release message first");
         auto config = Store("");
         bool ran = true;
-        wxTEST_DIALOG(ran = Startup(Installation(*config)).Run(programFolder), ExpectStartupError(releaseMessage));
+        wxTEST_DIALOG(ran = Startup(Installation(*config), Help(*config)).Run(programFolder),
+                      ExpectStartupError(releaseMessage));
         EXPECT_FALSE(ran);
     }
     {
         SCOPED_TRACE("empty data folder and no stars.db: configuration message only");
         auto config = Store("ProgramRelease=1.2\n[Directories]\nDataPath=\n");
         bool ran = true;
-        wxTEST_DIALOG(ran = Startup(Installation(*config)).Run(programFolder),
+        wxTEST_DIALOG(ran = Startup(Installation(*config), Help(*config)).Run(programFolder),
                       ExpectStartupError(configurationMessage));
         EXPECT_FALSE(ran);
     }
@@ -257,7 +267,7 @@ TEST_F(StartupTest, WindowsShowsEachCheckFailureInItsOwnBoxWithTheErrorIcon)
     {
         auto config = Store(settings);
         ShownMessageBox box;
-        Startup(Installation(*config)).Run(programFolder);
+        Startup(Installation(*config), Help(*config)).Run(programFolder);
         ASSERT_TRUE(box.Seen()) << message;
         EXPECT_EQ(box.Title(), "Pelgath");
         EXPECT_EQ(box.Text(), message);
@@ -272,7 +282,8 @@ TEST_F(StartupTest, CatalogueMustLieInTheProgramFolderNotTheCurrentOne)
     ASSERT_TRUE(wxSetWorkingDirectory(folder));
     auto config = Store(Acceptable());
     bool ran = true;
-    wxTEST_DIALOG(ran = Startup(Installation(*config)).Run(programFolder), ExpectStartupError(catalogueMessage));
+    wxTEST_DIALOG(ran = Startup(Installation(*config), Help(*config)).Run(programFolder),
+                  ExpectStartupError(catalogueMessage));
     EXPECT_FALSE(ran);
     EXPECT_FALSE(WizardExists());
 }
@@ -282,10 +293,10 @@ TEST_F(StartupTest, AllChecksPassedRunsTheWizardAndClosesTheFrame)
     WriteText(programFolder + "/stars.db", "");
     auto config = Store(Acceptable("2.0"));
     bool ran = false;
-    wxTEST_DIALOG(ran = Startup(Installation(*config)).Run(programFolder), ExpectCancelledWizard());
+    wxTEST_DIALOG(ran = Startup(Installation(*config), Help(*config)).Run(programFolder), ExpectCancelledWizard());
     EXPECT_TRUE(ran);
     EXPECT_EQ(config->GetPath("stars.db", Program), programFolder + wxFILE_SEP_PATH + "stars.db");
-    EXPECT_EQ(config->GetText(102), "pelgath_en.chm");
+    EXPECT_EQ(helps.back()->GetText(102), "pelgath_en.chm");
     for (wxWindow* window : wxTopLevelWindows)
         EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(window)) << window->GetClassInfo()->GetClassName();
     EXPECT_EQ(config->Read("Users", ""), "");
@@ -315,7 +326,7 @@ TEST_F(StartupTest, LanguageFileSelectsTheCatalogueInTheProgramFolder)
         auto config = Store("LanguageFile=" + std::string(c.languageFile) + "\n");
         config->SetPath(programFolder, Program);
         LogRecorder log;
-        Startup(Installation(*config)).LoadLanguageCatalogue();
+        Startup(Installation(*config), Help(*config)).LoadLanguageCatalogue();
         EXPECT_EQ(wxGetTranslation("pelgath_en.chm"), c.helpFile) << c.languageFile;
         EXPECT_TRUE(log.complaints.empty()) << c.languageFile << ": " << log.complaints.front().utf8_str();
     }
@@ -327,9 +338,9 @@ TEST_F(StartupTest, TranslatedCatalogueNamesMessagesCaptionAndHelpFile)
         "deutsch.mo",
         {{"pelgath_en.chm", "pelgath_de.chm"}, {"Pelgath", "Pelgath (de)"}, {releaseMessage, "Pelora ist zu alt."}});
     auto config = Store("ProgramRelease=1.1.4\nLanguageFile=deutsch.lng\n");
-    wxTEST_DIALOG(Startup(Installation(*config)).Run(programFolder),
+    wxTEST_DIALOG(Startup(Installation(*config), Help(*config)).Run(programFolder),
                   ExpectStartupError("Pelora ist zu alt.", "Pelgath (de)"));
-    EXPECT_EQ(config->GetText(102), "pelgath_de.chm");
+    EXPECT_EQ(helps.back()->GetText(102), "pelgath_de.chm");
 }
 
 // Run alone under a system language whose locale is or is not installed
@@ -339,8 +350,9 @@ TEST_F(StartupTest, SystemLocaleNeitherShowsABoxNorChoosesTheCatalogue)
     Catalogue("deutsch.mo", {{"pelgath_en.chm", "pelgath_de.chm"}, {releaseMessage, "Pelora ist zu alt."}});
     auto config = Store("ProgramRelease=1.1.4\nLanguageFile=deutsch.lng\n");
     LogRecorder log;
-    wxTEST_DIALOG(Startup(Installation(*config)).Run(programFolder), ExpectStartupError("Pelora ist zu alt."));
-    EXPECT_EQ(config->GetText(102), "pelgath_de.chm");
+    wxTEST_DIALOG(Startup(Installation(*config), Help(*config)).Run(programFolder),
+                  ExpectStartupError("Pelora ist zu alt."));
+    EXPECT_EQ(helps.back()->GetText(102), "pelgath_de.chm");
     EXPECT_TRUE(log.complaints.empty()) << log.complaints.front().utf8_str();
 
     const char* expected = std::getenv("PELGATH_SYSTEM_LOCALE");

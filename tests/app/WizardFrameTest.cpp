@@ -1,7 +1,8 @@
+#include "app/HelpDisplay.h"
 #include "app/HelpViewer.h"
-#include "app/HostConfig.h"
 #include "app/MainFrame.h"
 #include "catalogue/StarCatalogue.h"
+#include "host/HostConfig.h"
 #include "store/ObservationFile.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPlatform.h"
@@ -79,10 +80,10 @@ protected:
         store = std::make_unique<TestStore>(folder);
         config = store->Open();
         config->SetPath("/host", Program);
-        config->SetHelpViewer(&viewer);
-        HostConfig::SetBuiltinText(102, "pelgath_en.chm");
-        config->ReloadTexts();
-        hostConfig = config.get();
+        help = std::make_unique<HelpDisplay>(*config);
+        help->SetHelpViewer(&viewer);
+        HelpDisplay::SetBuiltinText(102, "pelgath_en.chm");
+        help->ReloadTexts();
         catalogue = std::make_unique<StarCatalogue>(*config);
         observations = std::make_unique<ObservationFile>(*config);
         installation = std::make_unique<HostInstallation>(HostInstallation{*config, *catalogue, *observations});
@@ -93,8 +94,7 @@ protected:
     {
         frame->Destroy();
         wxTheApp->ProcessIdle();
-        hostConfig = nullptr;
-        HostConfig::SetBuiltinText(102, wxString());
+        HelpDisplay::SetBuiltinText(102, wxString());
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     }
 
@@ -104,6 +104,7 @@ protected:
     std::unique_ptr<StarCatalogue> catalogue;
     std::unique_ptr<ObservationFile> observations;
     std::unique_ptr<HostInstallation> installation;
+    std::unique_ptr<HelpDisplay> help;
     RecordingViewer viewer;
     MainFrame* frame = nullptr;
 };
@@ -111,7 +112,7 @@ protected:
 TEST_F(WizardFrameTest, FourChainedPagesStartingAtTheFormatPage)
 {
     ImportWizard* seen = nullptr;
-    wxTEST_DIALOG(frame->RunImportWizard(*installation), ExpectWizard([&](ImportWizard* wizard) {
+    wxTEST_DIALOG(frame->RunImportWizard(*installation, *help), ExpectWizard([&](ImportWizard* wizard) {
                       seen = wizard;
                       EXPECT_EQ(wizard->GetParent(), frame);
                       EXPECT_EQ(wizard->GetTitle(), "Pelgath");
@@ -143,7 +144,7 @@ TEST_F(WizardFrameTest, FourChainedPagesStartingAtTheFormatPage)
 TEST_F(WizardFrameTest, ButtonsPictureAndPageArea)
 {
     wxTEST_DIALOG(
-        frame->RunImportWizard(*installation), ExpectWizard([&](ImportWizard* wizard) {
+        frame->RunImportWizard(*installation, *help), ExpectWizard([&](ImportWizard* wizard) {
             EXPECT_NE(dynamic_cast<wxButton*>(wizard->FindWindow(wxID_HELP)), nullptr);
             wxWindow* back = wizard->FindWindow(wxID_BACKWARD);
             ASSERT_NE(back, nullptr);
@@ -200,7 +201,7 @@ wxWizardPage* LastPage(ImportWizard* wizard)
 
 TEST_F(WizardFrameTest, BackIsEnabledAfterTheFirstPageAndTheLastShowsFinish)
 {
-    wxTEST_DIALOG(frame->RunImportWizard(*installation), ExpectWizard([&](ImportWizard* wizard) {
+    wxTEST_DIALOG(frame->RunImportWizard(*installation, *help), ExpectWizard([&](ImportWizard* wizard) {
                       wxWizardPage* first = wizard->GetCurrentPage();
                       ASSERT_TRUE(wizard->ShowPage(first->GetNext(), false));
                       EXPECT_TRUE(wizard->FindWindow(wxID_BACKWARD)->IsEnabled());
@@ -216,7 +217,7 @@ TEST_F(WizardFrameTest, BackIsEnabledAfterTheFirstPageAndTheLastShowsFinish)
 
 TEST_F(WizardFrameTest, HelpOpensTheHelpFileAtIndexOnAnyPage)
 {
-    wxTEST_DIALOG(frame->RunImportWizard(*installation), ExpectWizard([&](ImportWizard* wizard) {
+    wxTEST_DIALOG(frame->RunImportWizard(*installation, *help), ExpectWizard([&](ImportWizard* wizard) {
                       Press(wizard, wxID_HELP);
                       ASSERT_TRUE(wizard->ShowPage(LastPage(wizard), false));
                       Press(wizard, wxID_HELP);
@@ -231,7 +232,7 @@ TEST_F(WizardFrameTest, CancellingOnTheImportPageImportsNothing)
 {
     ASSERT_TRUE(wxMkdir(folder + "/data"));
     config->SetPath(folder, Program);
-    wxTEST_DIALOG(frame->RunImportWizard(*installation),
+    wxTEST_DIALOG(frame->RunImportWizard(*installation, *help),
                   ExpectWizard([&](ImportWizard* wizard) { ASSERT_TRUE(wizard->ShowPage(LastPage(wizard), false)); }));
     const auto stored = store->Open();
     EXPECT_EQ(stored->GetNumberOfEntries(true) + stored->GetNumberOfGroups(true), 0u)

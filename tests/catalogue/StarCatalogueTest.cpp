@@ -1,6 +1,6 @@
 #include "catalogue/StarCatalogue.h"
 
-#include "app/HostConfig.h"
+#include "host/HostConfig.h"
 #include "support/FileBytes.h"
 #include "support/FixtureFolder.h"
 #include "support/RecordFileTestAccess.h"

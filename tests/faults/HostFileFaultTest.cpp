@@ -1,7 +1,7 @@
 #include "PermissionsEnforced.h"
 #include "RecordingLog.h"
 #include "ScratchMount.h"
-#include "app/HostConfig.h"
+#include "host/HostConfig.h"
 #include "import/ObserverDiscovery.h"
 #include "import/SourceFormat.h"
 #include "store/ObservationFile.h"
@@ -296,7 +296,7 @@ TEST_F(HostFileFaultTest, LogThatCannotBeWrittenChangesNothingElse)
     {
         SCOPED_TRACE(fault == Folder ? "log is a folder" : "log is read-only");
         FixtureFolder program;
-        hostConfig->SetPath(program.path(), Program);
+        host.Config().SetPath(program.path(), Program);
         if (fault == Folder)
             program.MakeFolder("Pelgath.log");
         else
@@ -378,7 +378,7 @@ TEST_F(HostFileFaultTest, ConfigurationThatCannotBeReadCleanlyIsNotRewrittenAndT
         const wxLogNull quiet;
         host.ReopenStore();
     }
-    ASSERT_TRUE(hostConfig->ReadFault());
+    ASSERT_TRUE(host.Config().ReadFault());
 
     RunImport(SourceFormat::PCObs, {"ABC"});
 

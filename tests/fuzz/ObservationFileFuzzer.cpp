@@ -1,4 +1,4 @@
-#include "app/HostConfig.h"
+#include "host/HostConfig.h"
 #include "store/ObservationFile.h"
 #include "store/ObservationRecord.h"
 

@@ -1,5 +1,5 @@
-#include "app/HostConfig.h"
 #include "catalogue/StarCatalogue.h"
+#include "host/HostConfig.h"
 #include "import/ImportOptions.h"
 #include "import/ImportRun.h"
 #include "import/ObserverDiscovery.h"
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host.WriteSource("C_CSZOT.DBF", std::string(parts[0]));
     host.WriteProgramFile("stars.db", std::string(parts[1]));
     host.WriteSource("c_eszl.dbf", std::string(parts[2]));
-    hostConfig->Write("Users", "");
+    host.Config().Write("Users", "");
 
     ImportOptions options;
     options.format = SourceFormat::VALT_ESZ;

@@ -1,6 +1,6 @@
 #include "import/ImportRun.h"
 
-#include "app/HostConfig.h"
+#include "host/HostConfig.h"
 #include "import/ByteText.h"
 #include "import/ObserverFileName.h"
 #include "import/SourceFormat.h"

@@ -1,6 +1,6 @@
 #include "store/ObservationFile.h"
 
-#include "app/HostConfig.h"
+#include "host/HostConfig.h"
 #include "store/ObservationRecord.h"
 #include "support/FileBytes.h"
 #include "support/FixtureFolder.h"

@@ -1,6 +1,6 @@
 #include "support/ImportFixture.h"
 
-#include "app/HostConfig.h"
+#include "host/HostConfig.h"
 #include "import/ImportRun.h"
 
 #include <cstring>
@@ -94,5 +94,5 @@ wxString ImportFixture::UsersOnDisk() const
 
 void ImportFixture::WriteConfig(const wxString& key, const wxString& value)
 {
-    hostConfig->Write(key, value);
+    host.Config().Write(key, value);
 }

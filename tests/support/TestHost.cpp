@@ -1,7 +1,7 @@
 #include "support/TestHost.h"
 
-#include "app/HostConfig.h"
 #include "catalogue/StarCatalogue.h"
+#include "host/HostConfig.h"
 #include "store/ObservationFile.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +29,7 @@ TestHost::TestHost()
 
 TestHost::TestHost(const Options& options)
     : root(options.parentFolder),
-      store(root.path(), Settings(root, options.languageFile)),
-      previous(hostConfig)
+      store(root.path(), Settings(root, options.languageFile))
 {
     root.MakeFolder("program");
     root.MakeFolder("data");
@@ -41,7 +40,6 @@ TestHost::TestHost(const Options& options)
 TestHost::~TestHost()
 {
     EmptyTables();
-    hostConfig = previous;
 }
 
 void TestHost::Install()
@@ -50,7 +48,6 @@ void TestHost::Install()
     config->SetPath(ProgramFolder(), Program);
     catalogue = std::make_unique<StarCatalogue>(*config);
     observations = std::make_unique<ObservationFile>(*config);
-    hostConfig = config.get();
 }
 
 // What a test left in the tables must not reach the disk when they go.

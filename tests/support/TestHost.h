@@ -17,9 +17,8 @@ class StarCatalogue;
 // A host installation of its own, for a test, a fuzz target or the
 // benchmark: a program folder (the catalogue, the import log), a data folder
 // (the observation files) and a source folder in one fresh folder, a
-// configuration store of its own that names the data folder (installed as
-// the program's hostConfig while the object lives, for the wizard's help),
-// and the catalogue and observation file that an import of this host uses.
+// configuration store of its own that names the data folder, and the
+// catalogue and observation file that an import of this host uses.
 // Everything is removed with it, the tables emptied unsaved, so that nothing
 // of one host reaches the next or the disk.
 class TestHost
@@ -82,7 +81,6 @@ private:
     std::unique_ptr<HostConfig> config;
     std::unique_ptr<StarCatalogue> catalogue;
     std::unique_ptr<ObservationFile> observations;
-    HostConfig* previous;
 };
 
 #endif

@@ -1,6 +1,6 @@
 #include "support/TestStore.h"
 
-#include "app/HostConfig.h"
+#include "host/HostConfig.h"
 #include "support/FileBytes.h"
 
 #include <wx/arrstr.h>

@@ -6,8 +6,9 @@
 #include "support/TestPlatform.h"
 #include "support/ValtEszFixture.h"
 
-#include "app/HostConfig.h"
+#include "app/HelpDisplay.h"
 #include "app/Startup.h"
+#include "host/HostConfig.h"
 #include "wizard/ImportWizard.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ TEST(GermanRejectionTest, TheBoxAndTheListSpeakTheHostsLanguage)
 {
     wxSetEnv("LC_ALL", "C");
     TestHost host(TestHost::Options{"deutsch.lng", wxString()});
+    HelpDisplay help(host.Config());
     ASSERT_TRUE(host.CopyBuiltProgramFile("deutsch.mo"));
     host.WriteProgramFile("stars.db", SourceData::CatalogueEntry("R AND"));
     host.WriteSource("C_cszot.dbf", V::StarTable(V::Star("S", "AND", "0018+38")));
@@ -76,7 +78,7 @@ TEST(GermanRejectionTest, TheBoxAndTheListSpeakTheHostsLanguage)
             ExpectMessage(wxString::Format(German("Import was successfull. Number of imported observations: %d"), 0),
                           "Message", wxICON_INFORMATION));
     });
-    Startup(host.Installation()).Run(host.ProgramFolder());
+    Startup(host.Installation(), help).Run(host.ProgramFolder());
     EXPECT_TRUE(driver.Ran());
 
     const std::string list = host.ReadProgramFile("Pelgath-rejected.txt");

@@ -4,8 +4,9 @@
 #include "WizardDriver.h"
 #include "support/TestHost.h"
 
-#include "app/HostConfig.h"
+#include "app/HelpDisplay.h"
 #include "app/Startup.h"
+#include "host/HostConfig.h"
 #include "wizard/ImportWizard.h"
 
 #include <gtest/gtest.h>
@@ -49,11 +50,12 @@ TEST(GermanWizardTest, PagesMessagesAndHelpFileComeFromTheHostLanguageCatalogue)
 {
     wxSetEnv("LC_ALL", "C");
     TestHost host(TestHost::Options{"deutsch.lng", wxString()});
+    HelpDisplay help(host.Config());
     ASSERT_TRUE(host.CopyBuiltProgramFile("deutsch.mo"));
     host.WriteProgramFile("stars.db", "");
     host.WriteSource("ABCCumulative.txt", "");
     RecordingViewer viewer;
-    hostConfig->SetHelpViewer(&viewer);
+    help.SetHelpViewer(&viewer);
     wxString helpFile;
 
     WizardDriver driver([&](ImportWizard& wizard) {
@@ -97,13 +99,13 @@ TEST(GermanWizardTest, PagesMessagesAndHelpFileComeFromTheHostLanguageCatalogue)
                                                      0),
                                     "Message", wxICON_INFORMATION));
     });
-    Startup(host.Installation()).Run(host.ProgramFolder());
+    Startup(host.Installation(), help).Run(host.ProgramFolder());
 
     EXPECT_TRUE(driver.Ran());
     EXPECT_EQ(driver.Result(), wxID_OK);
     EXPECT_EQ(viewer.shown, std::vector<std::string>{
                                 (host.ProgramFolder() + wxFILE_SEP_PATH + helpFile + "|index.html").utf8_string()});
-    HostConfig::SetBuiltinText(102, wxString());
+    HelpDisplay::SetBuiltinText(102, wxString());
 }
 
 // The skip box, and the count's second paragraph when it left something out.
@@ -111,6 +113,7 @@ TEST(GermanWizardTest, SkipBoxAndWhatItLeftOutAreTranslated)
 {
     wxSetEnv("LC_ALL", "C");
     TestHost host(TestHost::Options{"deutsch.lng", wxString()});
+    HelpDisplay help(host.Config());
     ASSERT_TRUE(host.CopyBuiltProgramFile("deutsch.mo"));
     host.WriteProgramFile("stars.db", "");
     const std::string line = SourceData::PcobsLine("R CYG", "2451234.5", "10.2", "ABC");
@@ -142,7 +145,7 @@ TEST(GermanWizardTest, SkipBoxAndWhatItLeftOutAreTranslated)
                 German("%d observations were already in the observation files and were not imported again."), 1);
         wxTEST_DIALOG(WizardDriver::Press(wizard, wxID_FORWARD), ExpectMessage(count, "Message", wxICON_INFORMATION));
     });
-    Startup(host.Installation()).Run(host.ProgramFolder());
+    Startup(host.Installation(), help).Run(host.ProgramFolder());
 
     EXPECT_TRUE(driver.Ran());
     EXPECT_EQ(driver.Result(), wxID_OK);

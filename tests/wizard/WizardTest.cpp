@@ -9,8 +9,9 @@
 #include "support/TestPlatform.h"
 #include "support/ValtEszFixture.h"
 
-#include "app/HostConfig.h"
+#include "app/HelpDisplay.h"
 #include "app/MainFrame.h"
+#include "host/HostConfig.h"
 #include "import/SourceFormat.h"
 #include "wizard/FolderPage.h"
 #include "wizard/FormatPage.h"
@@ -160,11 +161,12 @@ void RefuseFolder(ImportWizard& wizard, const wxString& folder, const wxString& 
 
 // Runs the program's wizard with the script in place of the user and checks
 // how the script left it.
-void RunWizard(const HostInstallation& installation, const WizardDriver::Script& script, int expectedResult)
+void RunWizard(const HostInstallation& installation, HelpDisplay& help, const WizardDriver::Script& script,
+               int expectedResult)
 {
     WizardDriver driver(script);
     MainFrame* frame = new MainFrame();
-    frame->RunImportWizard(installation);
+    frame->RunImportWizard(installation, help);
     frame->Destroy();
     EXPECT_TRUE(driver.Ran());
     EXPECT_EQ(driver.Result(), expectedResult);
@@ -198,12 +200,13 @@ class WizardTest : public ::testing::Test
 {
 protected:
     TestHost host;
+    HelpDisplay help{host.Config()};
 };
 
 TEST_F(WizardTest, FormatPageInsistsOnAChoiceAndStoresTheListPosition)
 {
     RunWizard(
-        host.Installation(),
+        host.Installation(), help,
         [&](ImportWizard& wizard) {
             ASSERT_EQ(Page(wizard), 1);
             EXPECT_FALSE(wizard.options.format.has_value());
@@ -272,7 +275,7 @@ TEST_F(WizardTest, FolderPageChecksTheFolderAgainstTheChosenFormat)
     };
 
     RunWizard(
-        host.Installation(),
+        host.Installation(), help,
         [&](ImportWizard& wizard) {
             wxString accepted;
             for (const Case& c : cases)
@@ -317,7 +320,7 @@ TEST_F(WizardTest, BrowseButtonFillsTheFieldOnlyWhenConfirmed)
 {
     const wxString chosen = host.SourceFolder();
     RunWizard(
-        host.Installation(),
+        host.Installation(), help,
         [&](ImportWizard& wizard) {
             ChooseFormat(wizard, SourceFormat::PCObs);
             wxTextCtrl* field = FolderField(wizard);
@@ -346,7 +349,7 @@ TEST_F(WizardTest, ObserverPageListsEveryCodeOnceSortedWithoutRegardToCase)
         host.WriteSource(name, "");
     Hide(host.WriteSource(".XYZ1.raw", ""));
     RunWizard(
-        host.Installation(),
+        host.Installation(), help,
         [&](ImportWizard& wizard) {
             ChooseFormat(wizard, SourceFormat::KSOLO);
             EnterFolder(wizard, host.SourceFolder());
@@ -397,7 +400,7 @@ TEST_F(WizardTest, ObserverPageReadsTheValtEszTableAndRefusesAnEmptyList)
                                          + V::Observation("51236.5", ' ', "9.7", "0214-03", "ABC")
                                          + V::Observation("51237.5", ' ', "9.8", "0214-03", "XYZ") + "UVW"));
     RunWizard(
-        host.Installation(),
+        host.Installation(), help,
         [&](ImportWizard& wizard) {
             ChooseFormat(wizard, SourceFormat::VALT_ESZ);
             EnterFolder(wizard, host.SourceFolder());
@@ -419,7 +422,7 @@ TEST_F(WizardTest, ImportPageSummarisesTheOptionsAndRelabelsTheForwardButton)
     host.WriteSource("ABC0001.raw", "");
     host.WriteSource("DEF0001.raw", "");
     RunWizard(
-        host.Installation(),
+        host.Installation(), help,
         [&](ImportWizard& wizard) {
             ChooseFormat(wizard, SourceFormat::KSOLO);
             EnterFolder(wizard, host.SourceFolder());
@@ -448,20 +451,20 @@ TEST_F(WizardTest, ImportPageSummarisesTheOptionsAndRelabelsTheForwardButton)
         },
         wxID_CANCEL);
     EXPECT_EQ(host.ReadData("DEF.obs"), "");
-    EXPECT_EQ(hostConfig->Read("Users", ""), "");
+    EXPECT_EQ(host.Config().Read("Users", ""), "");
 }
 
 TEST_F(WizardTest, ImportsPcobsDataThroughTheWizard)
 {
     using D = SourceData;
-    hostConfig->Write("Users", "XYZ");
-    hostConfig->Write("User/ABC/LastUsedScope", "20cm SCT");
+    host.Config().Write("Users", "XYZ");
+    host.Config().Write("User/ABC/LastUsedScope", "20cm SCT");
     host.WriteSource("ABCCumulative.txt", "header one\r\nheader two\r\n"
                                               + D::PcobsLine("R CYG", "2451234.5", "10,2", "ABC")
                                               + D::PcobsLine("CHI CYG", "2451235.25", "5.1", "ABC")
                                               + D::PcobsLine("SS CYG", "2451236.5", "12.0", "DEF"));
     RunWizard(
-        host.Installation(),
+        host.Installation(), help,
         [&](ImportWizard& wizard) {
             ChooseFormat(wizard, SourceFormat::PCObs);
             EnterFolder(wizard, host.SourceFolder());
@@ -477,7 +480,7 @@ TEST_F(WizardTest, ImportsPcobsDataThroughTheWizard)
     EXPECT_EQ(host.ReadData("ABC.obs"), obsHeader + ObsRecord(1, "R CYG", 2451234.5, "10.2", "V", "20cm SCT")
                                             + ObsRecord(2, "CHI CYG", 2451235.25, "5.1", "V", "20cm SCT"));
     EXPECT_EQ(host.ReadData("DEF.obs"), "");
-    EXPECT_EQ(hostConfig->Read("Users", ""), "XYZABC");
+    EXPECT_EQ(host.Config().Read("Users", ""), "XYZABC");
     EXPECT_NE(host.ReadProgramFile("Pelgath.log").find("ABCCumulative.txt"), std::string::npos);
 }
 
@@ -489,7 +492,7 @@ TEST_F(WizardTest, ImportsKsoloDataThroughTheWizard)
     host.WriteSource("abc0002.raw", D::KsoloLine("CHI CYG", "2451235.5", "5.1", "ABC"));
     host.WriteSource("DEF0001.raw", D::KsoloLine("SS CYG", "2451236.5", "12", "DEF"));
     RunWizard(
-        host.Installation(),
+        host.Installation(), help,
         [&](ImportWizard& wizard) {
             ChooseFormat(wizard, SourceFormat::KSOLO);
             EnterFolder(wizard, host.SourceFolder());
@@ -502,7 +505,7 @@ TEST_F(WizardTest, ImportsKsoloDataThroughTheWizard)
     EXPECT_EQ(host.ReadData("ABC.obs"), obsHeader + ObsRecord(1, "R CYG", 2451234.5, "10.2", "V", "n/e")
                                             + ObsRecord(2, "CHI CYG", 2451235.5, "5.1", "V", "n/e"));
     EXPECT_EQ(host.ReadData("DEF.obs"), obsHeader + ObsRecord(1, "SS CYG", 2451236.5, "12.0  ", "V", "n/e"));
-    EXPECT_EQ(hostConfig->Read("Users", ""), "ABCDEF");
+    EXPECT_EQ(host.Config().Read("Users", ""), "ABCDEF");
 }
 
 TEST_F(WizardTest, ImportsValtEszDataThroughTheWizardAndShowsRejectedRecords)
@@ -516,7 +519,7 @@ TEST_F(WizardTest, ImportsValtEszDataThroughTheWizardAndShowsRejectedRecords)
                                                        + V::Observation("51236.5", ' ', "9.0", "0037+40", "ABC")
                                                        + V::Observation("51237.5", ' ', "9.0", "9999+99", "ABC")));
     RunWizard(
-        host.Installation(),
+        host.Installation(), help,
         [&](ImportWizard& wizard) {
             ChooseFormat(wizard, SourceFormat::VALT_ESZ);
             EnterFolder(wizard, host.SourceFolder());
@@ -537,7 +540,7 @@ TEST_F(WizardTest, ImportsValtEszDataThroughTheWizardAndShowsRejectedRecords)
 
     EXPECT_EQ(host.ReadData("ABC.obs"), obsHeader + ObsRecord(1, "R AND", 2451234.5678, "<11.2", "mv", "n/e")
                                             + ObsRecord(2, "OMI CET", 2451235.5, "  3.4", "mv", "n/e"));
-    EXPECT_EQ(hostConfig->Read("Users", ""), "ABC");
+    EXPECT_EQ(host.Config().Read("Users", ""), "ABC");
 }
 
 // Data with many stars the catalogue lacks: the user may hide the rest of the
@@ -565,7 +568,7 @@ TEST_F(WizardTest, RejectionBoxesCanBeHiddenForTheRestOfTheRunAndAllAreListed)
                               wxICON_INFORMATION);
     const auto import = [&](const std::function<void(ImportWizard&)>& pressImport) {
         RunWizard(
-            host.Installation(),
+            host.Installation(), help,
             [&](ImportWizard& wizard) {
                 ChooseFormat(wizard, SourceFormat::VALT_ESZ);
                 EnterFolder(wizard, host.SourceFolder());
@@ -633,7 +636,7 @@ protected:
     void Import(const std::function<void(ImportWizard&, wxCheckBox*)>& setBox, const wxString& count)
     {
         RunWizard(
-            host.Installation(),
+            host.Installation(), help,
             [&](ImportWizard& wizard) {
                 ChooseFormat(wizard, SourceFormat::PCObs);
                 EnterFolder(wizard, host.SourceFolder());
@@ -666,7 +669,7 @@ TEST_F(SkipBoxTest, BoxBelowTheSummaryLeavesOutWhatTheFileHoldsAndStartsUnticked
 
     Import([](ImportWizard&, wxCheckBox* box) { box->SetValue(true); }, CountText(0, 2));
     EXPECT_EQ(host.ReadData("ABC.obs"), once);
-    EXPECT_EQ(hostConfig->Read("Users", ""), "ABC");
+    EXPECT_EQ(host.Config().Read("Users", ""), "ABC");
 }
 
 // The wizard on the screen, the box ticked with its mnemonic as a user of the
@@ -703,7 +706,7 @@ TEST_F(WizardTest, FailedRunReportsOnThePageAndStillClosesTheWizard)
     const std::string source =
         host.WriteSource("ABCCumulative.txt", "h\nh\n" + D::PcobsLine("R CYG", "2451234.5", "10.2", "ABC"));
     RunWizard(
-        host.Installation(),
+        host.Installation(), help,
         [&](ImportWizard& wizard) {
             ChooseFormat(wizard, SourceFormat::PCObs);
             EnterFolder(wizard, host.SourceFolder());
@@ -719,20 +722,20 @@ TEST_F(WizardTest, FailedRunReportsOnThePageAndStillClosesTheWizard)
         },
         wxID_OK);
     EXPECT_EQ(host.ReadData("ABC.obs"), "");
-    EXPECT_EQ(hostConfig->Read("Users", ""), "");
+    EXPECT_EQ(host.Config().Read("Users", ""), "");
 }
 
 TEST_F(WizardTest, HelpButtonShowsTheIndexOfTheHelpFileOnEveryPage)
 {
     host.WriteSource("ABCCumulative.txt", "");
     RecordingViewer viewer;
-    hostConfig->SetHelpViewer(&viewer);
+    help.SetHelpViewer(&viewer);
     const std::string own = (host.ProgramFolder() + wxFILE_SEP_PATH + "pelgath_en.chm|index.html").utf8_string();
     const std::string hosts = (host.ProgramFolder() + wxFILE_SEP_PATH + "pelora_en.chm|index.html").utf8_string();
-    HostConfig::SetBuiltinText(102, "pelgath_en.chm");
-    hostConfig->ReloadTexts();
+    HelpDisplay::SetBuiltinText(102, "pelgath_en.chm");
+    help.ReloadTexts();
     RunWizard(
-        host.Installation(),
+        host.Installation(), help,
         [&](ImportWizard& wizard) {
             WizardDriver::Press(wizard, wxID_HELP);
             ChooseFormat(wizard, SourceFormat::PCObs);
@@ -743,8 +746,8 @@ TEST_F(WizardTest, HelpButtonShowsTheIndexOfTheHelpFileOnEveryPage)
             ASSERT_EQ(Page(wizard), 4);
             WizardDriver::Press(wizard, wxID_HELP);
             // Without a translated name the host's own help file is shown.
-            HostConfig::SetBuiltinText(102, wxString());
-            hostConfig->ReloadTexts();
+            HelpDisplay::SetBuiltinText(102, wxString());
+            help.ReloadTexts();
             WizardDriver::Press(wizard, wxID_HELP);
             EXPECT_EQ(Page(wizard), 4);
             WizardDriver::Press(wizard, wxID_CANCEL);

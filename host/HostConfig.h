@@ -4,8 +4,6 @@
 #include <wx/config.h>
 #include <wx/string.h>
 
-class HelpViewer;
-
 // The kinds of folder that GetPath and SetPath know.  The values are those the
 // host program uses; kinds 2 to 5 are stored under "Directories/<name>".
 enum HostDir
@@ -19,13 +17,6 @@ enum HostDir
     Work = 6,
     System = 7,
     OS = 8
-};
-
-// One slot of the working copy of the built-in text table.
-struct TextEntry
-{
-    int number;
-    char text[1024];
 };
 
 // The host program's configuration store, under the vendor "Morvel".  On
@@ -51,24 +42,9 @@ public:
     wxString GetPath(const wxString& name, int kind) const;
     void SetPath(const wxString& value, int kind);
 
-    int ReloadTexts();
-    wxString GetText(int number);
-    // Start-up puts the translated help file name into the built-in table.
-    static void SetBuiltinText(int number, const wxString& text);
-
-    // Opens the help file named by text 102 (or the host's own) at a topic.
-    void ShowHelp(const wxString& topic);
-    void SetHelpViewer(HelpViewer* viewer) { helpViewer = viewer; }
-
 private:
-    TextEntry* texts;
     wxString programFolder;
-    HelpViewer* helpViewer;
     bool readFault;
 };
-
-// The program's configuration object, owned by the application from the
-// first step of start-up to process end, for the wizard's help button.
-extern HostConfig* hostConfig;
 
 #endif

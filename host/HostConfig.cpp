@@ -1,6 +1,6 @@
-#include "app/HostConfig.h"
+#include "host/HostConfig.h"
 
-#include "app/HelpViewer.h"
+#include "host/HostStore.h"
 
 #include <wx/debug.h>
 #include <wx/filefn.h>
@@ -8,31 +8,10 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
-#include <algorithm>
-#include <cstring>
 #include <memory>
-#include <new>
-
-#ifdef __WINDOWS__
-#include <wx/msw/wrapwin.h>
-#endif
-
-HostConfig* hostConfig = nullptr;
 
 namespace
 {
-
-struct BuiltinText
-{
-    int number;
-    wxString text;
-};
-
-// The help file name (102) stays empty until start-up has translated it.
-BuiltinText builtinTexts[] = {
-    {102, wxString()},
-};
-constexpr int builtinTextCount = sizeof(builtinTexts) / sizeof(builtinTexts[0]);
 
 const char* const hostDirNames[] = {"", "Program", "DataPath", "Report", "Charts", "Catalog", "Work", "System", "OS"};
 
@@ -40,15 +19,6 @@ wxString DirectoryKey(int kind)
 {
     return wxString("Directories/") + hostDirNames[kind];
 }
-
-#ifdef __WINDOWS__
-// The registry: the user's key, the machine's key read as fallback.
-constexpr long storeStyle = wxCONFIG_USE_GLOBAL_FILE;
-#else
-// The user's file ~/.Pelora wins and takes the writes; /etc/Pelora.conf is
-// the machine-wide fallback.  The global style alone never saves anything.
-constexpr long storeStyle = wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE;
-#endif
 
 // Notes whether the store complained while reading its files.  Its errors
 // and warnings go no further: a box in the framework's English about a line
@@ -122,19 +92,13 @@ const wxString& BeginReading(const wxString& appName)
 } // namespace
 
 HostConfig::HostConfig(const wxString& appName, const wxString& localFile, const wxString& globalFile)
-    : wxConfig(BeginReading(appName), "Morvel", localFile, globalFile, storeStyle),
-      texts(nullptr),
-      helpViewer(nullptr),
+    : wxConfig(BeginReading(appName), "Morvel", localFile, globalFile, HostStore::style),
       readFault(storeReading->log.faulty)
 {
     storeReading.reset();
-    ReloadTexts();
 }
 
-HostConfig::~HostConfig()
-{
-    delete[] texts;
-}
+HostConfig::~HostConfig() = default;
 
 wxString HostConfig::Read(const wxString& key, const wxString& defaultValue) const
 {
@@ -150,7 +114,7 @@ bool HostConfig::Write(const wxString& key, const wxString& value)
         wxLogError(_("The configuration of Pelora is not valid; \"%s\" was not saved."), key);
         return false;
     }
-    // hostConfig is never deleted, so nothing else would put the value on disk.
+    // On disk at once: the wizard closes right after the run that writes.
     return wxConfig::Write(key, value) && Flush();
 }
 
@@ -169,24 +133,10 @@ wxString HostConfig::GetPath(const wxString& name, int kind) const
     case Work:
         base = wxGetCwd();
         break;
-#ifdef __WINDOWS__
     case System:
-    {
-        wchar_t folder[256];
-        const UINT length = GetSystemDirectoryW(folder, 256);
-        if (length > 0 && length < 256)
-            base = wxString(folder, length);
-        break;
-    }
     case OS:
-    {
-        wchar_t folder[MAX_PATH];
-        const UINT length = GetWindowsDirectoryW(folder, MAX_PATH);
-        if (length > 0 && length < MAX_PATH)
-            base = wxString(folder, length);
+        base = HostStore::SystemFolder(kind);
         break;
-    }
-#endif
     default:
         break;
     }
@@ -214,57 +164,4 @@ void HostConfig::SetPath(const wxString& value, int kind)
     default:
         break;
     }
-}
-
-int HostConfig::ReloadTexts()
-{
-    if (!texts)
-    {
-        texts = new (std::nothrow) TextEntry[builtinTextCount];
-        if (!texts)
-            return -1;
-    }
-    for (int i = 0; i < builtinTextCount; ++i)
-    {
-        texts[i].number = builtinTexts[i].number;
-        const wxScopedCharBuffer utf8 = builtinTexts[i].text.utf8_str();
-        size_t length = std::min(utf8.length(), sizeof(texts[i].text) - 1);
-        // Cut on a character boundary so the stored text stays readable.
-        while (length > 0 && length < utf8.length() && (utf8.data()[length] & 0xC0) == 0x80)
-            --length;
-        std::memcpy(texts[i].text, utf8.data(), length);
-        texts[i].text[length] = '\0';
-    }
-    return 0;
-}
-
-wxString HostConfig::GetText(int number)
-{
-    if (!texts && ReloadTexts() != 0)
-        return wxString();
-    for (int i = 0; i < builtinTextCount; ++i)
-    {
-        if (texts[i].number == number)
-            return wxString::FromUTF8(texts[i].text);
-    }
-    return wxString();
-}
-
-void HostConfig::SetBuiltinText(int number, const wxString& text)
-{
-    for (BuiltinText& entry : builtinTexts)
-    {
-        if (entry.number == number)
-            entry.text = text;
-    }
-}
-
-void HostConfig::ShowHelp(const wxString& topic)
-{
-    wxString file = GetText(102);
-    if (file.empty())
-        file = "pelora_en.chm";
-    const wxString path = GetPath(file, Program);
-    if (helpViewer)
-        helpViewer->ShowTopic(path, topic);
 }
