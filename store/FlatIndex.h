@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,19 @@ inline std::uint64_t IndexHash(std::uint64_t key)
 {
     return key;
 }
+
+// A slot tells that it holds a key by a flag beside it, unless the key type
+// names a value that no key takes (a static member `none`, never inserted):
+// that value then marks an empty slot, and the slot is smaller by the flag
+// and its padding.
+template <class Key, class = void>
+struct KeyMarksEmptySlots : std::false_type
+{
+};
+template <class Key>
+struct KeyMarksEmptySlots<Key, std::void_t<decltype(Key::none)>> : std::true_type
+{
+};
 
 // Values by key in one flat array: open addressing with linear probing in a
 // power of two of slots, at most three quarters of them taken.  The import
@@ -30,7 +44,7 @@ public:
         if (slots.empty())
             return nullptr;
         const Slot& slot = slots[SlotOf(key)];
-        return slot.used ? &slot.value : nullptr;
+        return slot.Used() ? &slot.value : nullptr;
     }
 
     Value* Find(const Key& key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
@@ -45,9 +59,9 @@ public:
         if (!Reserve(taken + 1))
             return nullptr;
         Slot& slot = slots[SlotOf(key)];
-        if (!slot.used)
+        if (!slot.Used())
         {
-            slot = Slot{key, Value{}, true};
+            slot.Take(key);
             ++taken;
             if (added != nullptr)
                 *added = true;
@@ -81,7 +95,7 @@ public:
         bits = sizeBits;
         for (const Slot& kept : grown)
         {
-            if (kept.used)
+            if (kept.Used())
                 slots[SlotOf(kept.key)] = kept;
         }
         return true;
@@ -101,7 +115,7 @@ public:
     {
         for (Slot& slot : slots)
         {
-            if (slot.used)
+            if (slot.Used())
                 visit(std::as_const(slot.key), slot.value);
         }
     }
@@ -116,12 +130,24 @@ public:
     }
 
 private:
-    struct Slot
+    struct FlaggedSlot
     {
         Key key{};
         Value value{};
         bool used = false;
+
+        bool Used() const { return used; }
+        void Take(const Key& taken) { *this = FlaggedSlot{taken, Value{}, true}; }
     };
+    struct MarkedSlot
+    {
+        Key key = Key::none;
+        Value value{};
+
+        bool Used() const { return !(key == Key::none); }
+        void Take(const Key& taken) { *this = MarkedSlot{taken, Value{}}; }
+    };
+    using Slot = std::conditional_t<KeyMarksEmptySlots<Key>::value, MarkedSlot, FlaggedSlot>;
 
     static constexpr std::size_t minimumSlots = 16;
     static constexpr int minimumBits = 4;
@@ -139,7 +165,7 @@ private:
     {
         const std::size_t mask = slots.size() - 1;
         std::size_t index = FirstSlot(key);
-        while (slots[index].used && !(slots[index].key == key))
+        while (slots[index].Used() && !(slots[index].key == key))
             index = (index + 1) & mask;
         return index;
     }

@@ -50,9 +50,10 @@ bool SameObservation(const unsigned char* one, const unsigned char* other)
 }
 } // namespace
 
-std::uint32_t RepeatIndex::KeyOf(std::uint64_t hash, std::uint32_t attempt)
+RepeatIndex::Key RepeatIndex::KeyOf(std::uint64_t hash, std::uint32_t attempt)
 {
-    return static_cast<std::uint32_t>((hash + attempt * 0x9E3779B97F4A7C15ull) >> 32);
+    const auto bits = static_cast<std::uint32_t>((hash + attempt * 0x9E3779B97F4A7C15ull) >> 32);
+    return Key{bits == 0 ? 1u : bits};
 }
 
 RepeatIndex::Outcome RepeatIndex::Check(const RecordFile& table, unsigned resets, int last)

@@ -16,7 +16,8 @@ class RecordFile;
 // in a trailing blank, is another observation.
 //
 // The records are taken into the index as the table grows, each hashed once;
-// the index holds 12 bytes a slot, so at most 32 bytes a record.
+// the index holds 8 bytes a slot, at most 8 / 0.375 = 21.3 bytes a record,
+// and 32 while it grows to twice its size.
 class RepeatIndex
 {
 public:
@@ -33,17 +34,33 @@ public:
     // RecordFile::resets), so that a table loaded anew is indexed anew.
     Outcome Check(const RecordFile& table, unsigned resets, int last);
 
+    // A hash of the compared bytes stands in the index by its top 32 bits,
+    // never 0, which marks an empty slot.  Two observations whose hashes meet
+    // there are both kept: the later one goes under the key of the next
+    // attempt, and a look-up follows the same keys until it finds its
+    // observation or a key not in the index.
+    struct Key
+    {
+        std::uint32_t bits;
+        static const Key none;
+
+        bool operator==(const Key& other) const { return bits == other.bits; }
+    };
+
 private:
-    // A hash of the compared bytes stands in the index by its top 32 bits.
-    // Two observations whose hashes meet there are both kept: the later
-    // one goes under the key of the next attempt, and a look-up follows the
-    // same keys until it finds its observation or a key not in the index.
-    static std::uint32_t KeyOf(std::uint64_t hash, std::uint32_t attempt);
+    static Key KeyOf(std::uint64_t hash, std::uint32_t attempt);
 
     bool Take(const RecordFile& table, int index);
 
-    FlatIndex<std::uint32_t, std::int32_t> records;
+    FlatIndex<Key, std::int32_t> records;
     LazyIndex taken;
 };
+
+inline constexpr RepeatIndex::Key RepeatIndex::Key::none{0};
+
+inline std::uint64_t IndexHash(const RepeatIndex::Key& key)
+{
+    return key.bits;
+}
 
 #endif

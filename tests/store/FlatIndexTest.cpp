@@ -23,6 +23,18 @@ std::uint64_t IndexHash(const ChosenHashKey& key)
     return key.hash;
 }
 
+// The same, with a value that marks empty slots instead of a flag.
+struct MarkedChosenHashKey : ChosenHashKey
+{
+    static const MarkedChosenHashKey none;
+};
+const MarkedChosenHashKey MarkedChosenHashKey::none = [] {
+    MarkedChosenHashKey key;
+    key.hash = UINT64_MAX;
+    key.id = -1;
+    return key;
+}();
+
 TEST(FlatIndex, EmptyFindsNothingAndClearForgetsAll)
 {
     FlatIndex<std::uint64_t, int> index;
@@ -73,19 +85,29 @@ TEST(FlatIndex, EveryByteValueInEveryPlaceIsAKey)
 // Keys that all start at the same slot, up to the fill limit of the smallest
 // table (12 of 16 slots) and one past it: each is found by probing on, a key
 // that is not there ends its search at an empty slot, and growing keeps all.
-TEST(FlatIndex, CollidingKeysUpToTheFillLimitAndPast)
+template <class Key>
+Key MakeKey(std::uint64_t hash, int id)
 {
-    FlatIndex<ChosenHashKey, int> index;
+    Key key;
+    key.hash = hash;
+    key.id = id;
+    return key;
+}
+
+template <class Key>
+void CheckCollidingKeys()
+{
+    FlatIndex<Key, int> index;
     ASSERT_TRUE(index.Reserve(12));
     for (int id = 0; id < 13; ++id)
     {
         for (const std::uint64_t hash : {0ull, 0x8000000000000000ull})
-            *index.Insert({hash, id}) = id;
+            *index.Insert(MakeKey<Key>(hash, id)) = id;
         if (id == 5)
         {
             // 12 keys: the table is as full as it gets.
-            EXPECT_EQ(index.Find({0, 99}), nullptr);
-            EXPECT_EQ(index.Find({0x8000000000000000ull, 99}), nullptr);
+            EXPECT_EQ(index.Find(MakeKey<Key>(0, 99)), nullptr);
+            EXPECT_EQ(index.Find(MakeKey<Key>(0x8000000000000000ull, 99)), nullptr);
         }
     }
     EXPECT_EQ(index.size(), 26u);
@@ -93,12 +115,18 @@ TEST(FlatIndex, CollidingKeysUpToTheFillLimitAndPast)
     {
         for (const std::uint64_t hash : {0ull, 0x8000000000000000ull})
         {
-            const int* value = index.Find({hash, id});
+            const int* value = index.Find(MakeKey<Key>(hash, id));
             ASSERT_NE(value, nullptr) << hash << " " << id;
             EXPECT_EQ(*value, id);
         }
     }
-    EXPECT_EQ(index.Find({0, 13}), nullptr);
+    EXPECT_EQ(index.Find(MakeKey<Key>(0, 13)), nullptr);
+}
+
+TEST(FlatIndex, CollidingKeysUpToTheFillLimitAndPast)
+{
+    CheckCollidingKeys<ChosenHashKey>();
+    CheckCollidingKeys<MarkedChosenHashKey>();
 }
 
 TEST(FlatIndex, GrowsFromNothingToManyKeys)
