@@ -13,63 +13,8 @@
 #include <wx/dir.h>
 #include <wx/log.h>
 #else
-#include <cerrno>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#endif
-
-#ifdef __WINDOWS__
-
-unsigned long PlatformFiles::LastCallError()
-{
-    return GetLastError();
-}
-
-// The runtime refuses to open a folder: access denied.
-unsigned long PlatformFiles::FolderError()
-{
-    return ERROR_ACCESS_DENIED;
-}
-
-wxString PlatformFiles::ErrorText(unsigned long code)
-{
-    wchar_t* text = nullptr;
-    // Language 0: the thread's, then the user's, then the system's, as the
-    // system's own programs choose it.
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                            | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0,
-                                        nullptr);
-    wxString reason;
-    if (length != 0 && text != nullptr)
-        reason.assign(text, length);
-    LocalFree(text);
-    // The system's texts end in a line break.
-    reason.Trim();
-    return reason;
-}
-
-#else
-
-unsigned long PlatformFiles::LastCallError()
-{
-    return static_cast<unsigned long>(errno);
-}
-
-// Linux opens a folder for reading and refuses to read it.
-unsigned long PlatformFiles::FolderError()
-{
-    return EISDIR;
-}
-
-wxString PlatformFiles::ErrorText(unsigned long code)
-{
-    // strerror speaks the language of LC_MESSAGES in the encoding of the
-    // locale, which the C library's converter reads.
-    return wxString(std::strerror(static_cast<int>(code)), wxConvLibc);
-}
-
 #endif
 
 // The same runtime calls on both.  Linux opens a folder and then reads
