@@ -14,8 +14,9 @@ class SystemError;
 // What the engine asks of the system where Windows and Linux answer
 // differently: what an open file is, replacing a file, listing a folder, the
 // bytes of the program's own text files, device names and the time zone.
-// The rest of the engine reads the same on both; each function's two bodies
-// stand side by side in PlatformFiles.cpp.
+// The rest of the engine reads the same on both.  Each system's bodies are in
+// a file of its own, which the build picks: PlatformFilesWindows.cpp and
+// PlatformFilesPosix.cpp.
 class PlatformFiles
 {
 public:
