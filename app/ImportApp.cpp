@@ -1,18 +1,11 @@
 #include "app/ImportApp.h"
 
+#include "app/HelpViewer.h"
 #include "app/HostConfig.h"
 #include "app/Startup.h"
 #include "res/Version.h"
 
 #include <cstdio>
-
-#ifdef __WINDOWS__
-#include "app/HtmlHelpViewer.h"
-using PlatformHelpViewer = HtmlHelpViewer;
-#else
-#include "app/ChmHelpViewer.h"
-using PlatformHelpViewer = ChmHelpViewer;
-#endif
 
 bool ImportApp::OnInit()
 {
@@ -25,7 +18,7 @@ bool ImportApp::OnInit()
 
     hostConfig = new HostConfig("Pelora");
     // Lives as long as the store that points to it: to process end.
-    hostConfig->SetHelpViewer(new PlatformHelpViewer());
+    hostConfig->SetHelpViewer(HelpViewer::NewSystemViewer());
     exitStatus = Startup(*hostConfig).Run(Startup::ExecutableFolder()) ? 0 : 1;
     return true;
 }
