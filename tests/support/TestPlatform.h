@@ -10,7 +10,8 @@
 // differ: the platform's own value where only a text or a byte differs, and
 // whether the platform can show a behaviour at all where a test exists for
 // one of them only (the test skips, saying why, on the other).  Paths are
-// the tests' bytes (support/FileBytes.h).
+// the tests' bytes (support/FileBytes.h).  Each system's answers are in a
+// file of its own: TestPlatformWindows.cpp and TestPlatformPosix.cpp.
 namespace TestPlatform
 {
 // A failure of the system's, by its code and its words in the test systems
