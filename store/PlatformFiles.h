@@ -24,8 +24,12 @@ public:
     // reason for a folder, the system's when it cannot tell what the file
     // is; none for anything else.
     static SystemError WhyNotAFile(std::FILE* file);
-    // The length of an open file in bytes, -1 when the system cannot tell.
-    static long FileLength(std::FILE* file);
+    // The length of an open file in bytes, in 64 bits on both systems; -1
+    // when the system cannot tell.
+    static long long FileLength(std::FILE* file);
+    // Moves an open file's position to `offset` bytes from its start, which
+    // may lie past 2 GiB; false when the system refused.
+    static bool SeekFile(std::FILE* file, long long offset);
 
     // Gives `replacement`, made to be renamed over `target`, what the user
     // gave the old file and the rename would lose with it.

@@ -10,6 +10,31 @@
 
 #include <ctime>
 
+// Linux opens a folder and then reads nothing from it: asked here, a folder
+// is refused instead of read as an empty file.
+SystemError PlatformFiles::WhyNotAFile(std::FILE* file)
+{
+    struct stat status;
+    if (fstat(fileno(file), &status) != 0)
+        return SystemError::OfLastCall();
+    if (S_ISDIR(status.st_mode))
+        return SystemError::OfFolder();
+    return SystemError();
+}
+
+long long PlatformFiles::FileLength(std::FILE* file)
+{
+    struct stat info;
+    if (fstat(fileno(file), &info) != 0)
+        return -1;
+    return info.st_size;
+}
+
+bool PlatformFiles::SeekFile(std::FILE* file, long long offset)
+{
+    return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
+}
+
 // A new file gets 0666 less the umask, as a plain create would give it; a
 // replaced file keeps its own mode, since the rename puts a new file in its place.
 void PlatformFiles::KeepModeOfTarget(const wxString& replacement, const wxString& target)

@@ -8,7 +8,35 @@
 
 #include <windows.h>
 
+#include <sys/stat.h>
+
 #include <ctime>
+
+// The runtime's plain fstat cuts a length to 32 bits; its 64-bit call does
+// not.  The Windows runtime does not open a folder, so there the question
+// only comes up for a file.
+SystemError PlatformFiles::WhyNotAFile(std::FILE* file)
+{
+    struct _stat64 status;
+    if (_fstat64(fileno(file), &status) != 0)
+        return SystemError::OfLastCall();
+    if (S_ISDIR(status.st_mode))
+        return SystemError::OfFolder();
+    return SystemError();
+}
+
+long long PlatformFiles::FileLength(std::FILE* file)
+{
+    struct _stat64 info;
+    if (_fstat64(fileno(file), &info) != 0)
+        return -1;
+    return info.st_size;
+}
+
+bool PlatformFiles::SeekFile(std::FILE* file, long long offset)
+{
+    return _fseeki64(file, offset, SEEK_SET) == 0;
+}
 
 namespace
 {

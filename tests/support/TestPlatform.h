@@ -62,6 +62,9 @@ bool TemporaryNameTakesTheWholeName();
 // Whether a sparse file can be larger than an int counts records; Wine
 // refuses a file of that size.
 bool HugeSparseFiles();
+// Writes a file of `hole` bytes that read as zeros and take no room on the
+// disk (a sparse file's hole), then `tail`; false when the system refused.
+bool WriteAfterHole(const std::string& path, unsigned long long hole, const std::string& tail);
 
 // Hides a file whose name starts with a dot: Linux hides it by that dot
 // alone, Windows by an attribute.  False when the system refused.

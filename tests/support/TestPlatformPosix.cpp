@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -80,6 +81,16 @@ bool TestPlatform::TemporaryNameTakesTheWholeName()
 bool TestPlatform::HugeSparseFiles()
 {
     return true;
+}
+
+bool TestPlatform::WriteAfterHole(const std::string& path, unsigned long long hole, const std::string& tail)
+{
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (file < 0)
+        return false;
+    const bool done =
+        pwrite(file, tail.data(), tail.size(), static_cast<off_t>(hole)) == static_cast<ssize_t>(tail.size());
+    return close(file) == 0 && done;
 }
 
 bool TestPlatform::Hide(const std::string&)

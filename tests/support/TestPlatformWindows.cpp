@@ -4,6 +4,8 @@
 #include <wx/msw/wrapwin.h>
 #include <wx/utils.h>
 
+#include <winioctl.h>
+
 namespace
 {
 const wchar_t* const programsKey = L"Software\\Morvel\\Pelora";
@@ -93,6 +95,26 @@ bool TestPlatform::TemporaryNameTakesTheWholeName()
 bool TestPlatform::HugeSparseFiles()
 {
     return false;
+}
+
+// Marked sparse, a file on NTFS keeps the stretch never written unallocated,
+// as a hole is on Linux's file systems.
+bool TestPlatform::WriteAfterHole(const std::string& path, unsigned long long hole, const std::string& tail)
+{
+    const HANDLE file = CreateFileW(wxString::FromUTF8(path).wc_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD returned = 0;
+    LARGE_INTEGER offset;
+    offset.QuadPart = static_cast<LONGLONG>(hole);
+    DWORD written = 0;
+    const bool done = DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr)
+                      && SetFilePointerEx(file, offset, nullptr, FILE_BEGIN)
+                      && WriteFile(file, tail.data(), static_cast<DWORD>(tail.size()), &written, nullptr)
+                      && written == tail.size();
+    CloseHandle(file);
+    return done;
 }
 
 bool TestPlatform::Hide(const std::string& dotFile)
