@@ -34,6 +34,9 @@ private:
     void ShowLocation(const wxString& helpFile, const wxString& topic, const wxString& anchor);
     void ShowFailure(const wxString& message);
     void OnLinkClicked(wxHtmlLinkEvent& event);
+    // Lets the help window take input while the wizard is modal; the
+    // toolkit's own call, in ChmHelpViewerGtk.cpp.
+    static void ReleaseFromModalGrab(wxFrame* helpFrame);
 
     wxWindow* owner;
     wxWeakRef<wxFrame> frame;

@@ -1,6 +1,7 @@
 #include "app/ImportApp.h"
 
 #include "app/HelpDisplay.h"
+#include "app/HelpViewer.h"
 #include "app/Startup.h"
 #include "catalogue/StarCatalogue.h"
 #include "host/HostConfig.h"
@@ -8,14 +9,6 @@
 #include "store/ObservationFile.h"
 
 #include <cstdio>
-
-#ifdef __WINDOWS__
-#include "app/HtmlHelpViewer.h"
-using PlatformHelpViewer = HtmlHelpViewer;
-#else
-#include "app/ChmHelpViewer.h"
-using PlatformHelpViewer = ChmHelpViewer;
-#endif
 
 ImportApp::ImportApp() = default;
 
@@ -35,7 +28,7 @@ bool ImportApp::OnInit()
     observationFile = std::make_unique<ObservationFile>(*hostConfig);
     help = std::make_unique<HelpDisplay>(*hostConfig);
     // Lives to process end, as the help window it may have opened does.
-    help->SetHelpViewer(new PlatformHelpViewer());
+    help->SetHelpViewer(HelpViewer::NewSystemViewer());
     const HostInstallation host{*hostConfig, *starCatalogue, *observationFile};
     exitStatus = Startup(host, *help).Run(Startup::ExecutableFolder()) ? 0 : 1;
     return true;

@@ -5,7 +5,9 @@
 
 // The program's icon at every size it is drawn in, for the title bar and the
 // taskbar of the program's windows.  On Windows these are the images of the
-// executable's own icon resource, the one Explorer shows.
+// executable's own icon resource, the one Explorer shows
+// (ProgramIconWindows.cpp); under GTK the pictures made by the build
+// (ProgramIconGtk.cpp).
 class ProgramIcon
 {
 public:

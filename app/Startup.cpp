@@ -8,11 +8,9 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-#include <wx/stdpaths.h>
 #include <wx/translation.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 wxLocale appLocale;
@@ -47,20 +45,6 @@ bool Startup::Run(const wxString& programFolder)
     frame->RunImportWizard(host, help);
     frame->Close();
     return true;
-}
-
-wxString Startup::ExecutableFolder()
-{
-    wxString path = wxStandardPaths::Get().GetExecutablePath();
-#ifndef __WINDOWS__
-    // The system's own name for the file, not the link the user started.
-    if (char* real = realpath(path.fn_str(), nullptr))
-    {
-        path = wxString(real, *wxConvFileName);
-        std::free(real);
-    }
-#endif
-    return wxFileName(path).GetPath();
 }
 
 bool Startup::PutSystemLocaleInForce()

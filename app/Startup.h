@@ -28,7 +28,8 @@ public:
     bool Run(const wxString& programFolder);
 
     // The folder of the running executable's real path, without a trailing
-    // separator, however the program was started.
+    // separator, however the program was started.  Each system's in a file
+    // of its own (StartupWindows.cpp, StartupPosix.cpp).
     static wxString ExecutableFolder();
 
     // Puts the system's language in force for the whole process, once; false

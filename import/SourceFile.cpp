@@ -38,12 +38,12 @@ std::size_t SourceFile::Read(void* buffer, std::size_t size)
     return file != nullptr ? std::fread(buffer, 1, size, file) : 0;
 }
 
-bool SourceFile::Seek(long offset)
+bool SourceFile::Seek(long long offset)
 {
-    return file != nullptr && offset >= 0 && std::fseek(file, offset, SEEK_SET) == 0;
+    return file != nullptr && offset >= 0 && PlatformFiles::SeekFile(file, offset);
 }
 
-long SourceFile::Length() const
+long long SourceFile::Length() const
 {
     return file != nullptr ? PlatformFiles::FileLength(file) : -1;
 }

@@ -30,9 +30,11 @@ public:
 
     // Up to size bytes; fewer at the end of the file.  Nothing when closed.
     std::size_t Read(void* buffer, std::size_t size);
-    bool Seek(long offset);
+    // Offsets and lengths in 64 bits on both systems: a table past 2 GiB
+    // reads to its end.
+    bool Seek(long long offset);
     // The file's length in bytes, -1 when it is closed or cannot be told.
-    long Length() const;
+    long long Length() const;
 
 private:
     std::FILE* file = nullptr;

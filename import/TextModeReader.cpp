@@ -27,7 +27,7 @@ void TextModeReader::Close()
     rawPos = rawEnd = 0;
 }
 
-bool TextModeReader::Seek(long offset)
+bool TextModeReader::Seek(long long offset)
 {
     if (!source.Seek(offset))
         return false;
@@ -92,7 +92,7 @@ std::size_t TextModeReader::Read(void* buffer, std::size_t size)
     return produced;
 }
 
-long TextModeReader::Length() const
+long long TextModeReader::Length() const
 {
     return source.Length();
 }

@@ -24,10 +24,10 @@ public:
     void Close();
     bool IsOpen() const { return source.IsOpen(); }
 
-    bool Seek(long offset);
+    bool Seek(long long offset);
     // Fills buffer with up to size bytes of data; fewer means the data ended.
     std::size_t Read(void* buffer, std::size_t size);
-    long Length() const;
+    long long Length() const;
 
 private:
     bool Fill();

@@ -40,7 +40,7 @@ bool ValtEszObservationTable::ReadRecords(TextModeReader& reader)
     // Read in place: the file's length is as much as text mode can give.
     // Not cleared first: a pass over the whole table, and most of its page
     // faults, for bytes that the read gives anyway.
-    const long length = reader.Length();
+    const long long length = reader.Length();
     std::size_t capacity = length > valtEszDataOffset ? static_cast<std::size_t>(length - valtEszDataOffset) : 0;
     records.reset(new char[capacity]);
     // Each observer's pass reads its records scattered over the whole table.

@@ -50,7 +50,7 @@ bool ValtEszReader::LoadStarTable()
         run.Fail(reader.error().Explain(_("VALT_ESZ database file 'c_cszot.dbf' cannot be opened.")));
         return false;
     }
-    const long length = reader.Length();
+    const long long length = reader.Length();
     std::string data;
     try
     {

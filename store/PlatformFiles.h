@@ -12,29 +12,24 @@
 class SystemError;
 
 // What the engine asks of the system where Windows and Linux answer
-// differently: error numbers and their texts, replacing a file, listing a
-// folder, the bytes of the program's own text files, device names and the
-// time zone.  The rest of the engine reads the same on both; each function's
-// two bodies stand side by side in PlatformFiles.cpp.
+// differently: what an open file is, replacing a file, listing a folder, the
+// bytes of the program's own text files, device names and the time zone.
+// The rest of the engine reads the same on both.  Each system's bodies are in
+// a file of its own, which the build picks: PlatformFilesWindows.cpp and
+// PlatformFilesPosix.cpp.
 class PlatformFiles
 {
 public:
-    // The error number the call that has just failed left: errno on Linux,
-    // GetLastError on Windows.
-    static unsigned long LastCallError();
-    // What the system says to a folder opened as a file (see
-    // SystemError::OfFolder).
-    static unsigned long FolderError();
-    // The system's own words for an error number other than 0, in the
-    // language it speaks to this process.
-    static wxString ErrorText(unsigned long code);
-
     // Why an open file must not be read as a file's bytes: the folder's
     // reason for a folder, the system's when it cannot tell what the file
     // is; none for anything else.
     static SystemError WhyNotAFile(std::FILE* file);
-    // The length of an open file in bytes, -1 when the system cannot tell.
-    static long FileLength(std::FILE* file);
+    // The length of an open file in bytes, in 64 bits on both systems; -1
+    // when the system cannot tell.
+    static long long FileLength(std::FILE* file);
+    // Moves an open file's position to `offset` bytes from its start, which
+    // may lie past 2 GiB; false when the system refused.
+    static bool SeekFile(std::FILE* file, long long offset);
 
     // Gives `replacement`, made to be renamed over `target`, what the user
     // gave the old file and the rename would lose with it.

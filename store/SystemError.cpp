@@ -1,20 +1,8 @@
 #include "store/SystemError.h"
 
-#include "store/PlatformFiles.h"
-
-SystemError SystemError::OfLastCall()
-{
-    return SystemError(PlatformFiles::LastCallError());
-}
-
-SystemError SystemError::OfFolder()
-{
-    return SystemError(PlatformFiles::FolderError());
-}
-
 wxString SystemError::Reason() const
 {
-    return errorCode == 0 ? wxString() : PlatformFiles::ErrorText(errorCode);
+    return errorCode == 0 ? wxString() : SystemText(errorCode);
 }
 
 wxString SystemError::Explain(const wxString& message) const

@@ -34,6 +34,11 @@ public:
     wxString Explain(const wxString& message) const;
 
 private:
+    // The words for an error number other than 0; each system's in the file
+    // of its own (SystemErrorWindows.cpp, SystemErrorPosix.cpp), as are the
+    // two numbers above.
+    static wxString SystemText(unsigned long code);
+
     unsigned long errorCode = 0;
 };
 

@@ -23,14 +23,7 @@ public:
 
     ImportOptions options;
 
-#ifdef __WXMSW__
-    // Windows gives an owned window no taskbar button of its own, and the
-    // wizard's owner, the hidden main frame, has none either.
-    WXDWORD MSWGetStyle(long flags, WXDWORD* exstyle) const override;
-#endif
-
 private:
-    void TranslateStockButtons();
     void OnHelp(wxWizardEvent& event);
 
     ShowHelpTopic showHelp;

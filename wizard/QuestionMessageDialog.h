@@ -6,15 +6,14 @@
 // A message box with an OK button and the question icon: the host program's
 // box for an error that ends an import run.  Windows shows the framework's
 // message boxes as task dialogs, which have no question icon, so there it is
-// the system's classic message box.
+// the system's classic message box (QuestionMessageDialogWindows.cpp); GTK
+// shows the framework's own (QuestionMessageDialogGtk.cpp).
 class QuestionMessageDialog : public wxMessageDialog
 {
 public:
     QuestionMessageDialog(wxWindow* parent, const wxString& message, const wxString& caption);
 
-#ifdef __WINDOWS__
     int ShowModal() override;
-#endif
 };
 
 #endif

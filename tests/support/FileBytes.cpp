@@ -1,34 +1,6 @@
 #include "support/FileBytes.h"
 
 #include <wx/filefn.h>
-#include <wx/wxcrt.h>
-
-#ifdef __WINDOWS__
-
-std::string PathBytes(const wxString& path)
-{
-    return std::string(path.utf8_str());
-}
-
-std::FILE* OpenPath(const std::string& path, const char* mode)
-{
-    return wxFopen(wxString::FromUTF8(path), mode);
-}
-
-#else
-
-std::string PathBytes(const wxString& path)
-{
-    const wxScopedCharBuffer bytes = path.fn_str();
-    return std::string(bytes.data(), bytes.length());
-}
-
-std::FILE* OpenPath(const std::string& path, const char* mode)
-{
-    return std::fopen(path.c_str(), mode);
-}
-
-#endif
 
 wxString HostFile(const wxString& folder, const wxString& name)
 {

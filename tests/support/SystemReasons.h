@@ -9,21 +9,16 @@
 // empty line.
 namespace SystemReasons
 {
-#ifdef __WINDOWS__
-inline const char* const notFound = "File not found.";
-inline const char* const pathNotFound = "Path not found.";
-inline const char* const denied = "Access denied.";
-// The Windows runtime does not open a folder as a file.
-inline const char* const folder = "Access denied.";
-inline const char* const notAFolder = "Path not found.";
-inline const char* const sharingViolation = "Sharing violation.";
-#else
-inline const char* const notFound = "No such file or directory";
-inline const char* const pathNotFound = "No such file or directory";
-inline const char* const denied = "Permission denied";
-inline const char* const folder = "Is a directory";
-inline const char* const notAFolder = "Not a directory";
-#endif
+// Each system's words in a file of its own: SystemReasonsWindows.cpp and
+// SystemReasonsPosix.cpp.
+extern const char* const notFound;
+extern const char* const pathNotFound;
+extern const char* const denied;
+// A folder opened as a file.
+extern const char* const folder;
+extern const char* const notAFolder;
+// A failure that the tests bring about on Windows only.
+extern const char* const sharingViolation;
 // Failures that the tests bring about on Linux only.
 inline const char* const nameTooLong = "File name too long";
 inline const char* const readOnlyFileSystem = "Read-only file system";

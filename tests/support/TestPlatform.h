@@ -10,7 +10,8 @@
 // differ: the platform's own value where only a text or a byte differs, and
 // whether the platform can show a behaviour at all where a test exists for
 // one of them only (the test skips, saying why, on the other).  Paths are
-// the tests' bytes (support/FileBytes.h).
+// the tests' bytes (support/FileBytes.h).  Each system's answers are in a
+// file of its own: TestPlatformWindows.cpp and TestPlatformPosix.cpp.
 namespace TestPlatform
 {
 // A failure of the system's, by its code and its words in the test systems
@@ -61,6 +62,9 @@ bool TemporaryNameTakesTheWholeName();
 // Whether a sparse file can be larger than an int counts records; Wine
 // refuses a file of that size.
 bool HugeSparseFiles();
+// Writes a file of `hole` bytes that read as zeros and take no room on the
+// disk (a sparse file's hole), then `tail`; false when the system refused.
+bool WriteAfterHole(const std::string& path, unsigned long long hole, const std::string& tail);
 
 // Hides a file whose name starts with a dot: Linux hides it by that dot
 // alone, Windows by an attribute.  False when the system refused.

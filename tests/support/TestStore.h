@@ -14,7 +14,8 @@ class HostConfig;
 // user.conf and machine.conf in the given folder; on Windows the two registry
 // keys (current user, local machine) of an application name of the test's
 // own, removed again with the object, so that tests running side by side
-// never meet.
+// never meet.  Each in a file of its own: TestStorePosix.cpp and
+// TestStoreWindows.cpp.
 class TestStore
 {
 public:

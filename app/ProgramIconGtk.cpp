@@ -1,14 +1,5 @@
 #include "app/ProgramIcon.h"
 
-#ifdef __WINDOWS__
-
-wxIconBundle ProgramIcon::Images()
-{
-    return wxIconBundle("pelgath", nullptr);
-}
-
-#else
-
 #include "res/ProgramIcon16.xpm"
 #include "res/ProgramIcon256.xpm"
 #include "res/ProgramIcon32.xpm"
@@ -23,5 +14,3 @@ wxIconBundle ProgramIcon::Images()
         images.AddIcon(wxIcon(xpm));
     return images;
 }
-
-#endif

@@ -1,0 +1,8 @@
+#include "app/HelpViewer.h"
+
+#include "app/ChmHelpViewer.h"
+
+HelpViewer* HelpViewer::NewSystemViewer()
+{
+    return new ChmHelpViewer();
+}

@@ -1,0 +1,6 @@
+#include "app/ProgramIcon.h"
+
+wxIconBundle ProgramIcon::Images()
+{
+    return wxIconBundle("pelgath", nullptr);
+}

@@ -1,0 +1,7 @@
+#include "support/SystemReasons.h"
+
+const char* const SystemReasons::notFound = "No such file or directory";
+const char* const SystemReasons::pathNotFound = "No such file or directory";
+const char* const SystemReasons::denied = "Permission denied";
+const char* const SystemReasons::folder = "Is a directory";
+const char* const SystemReasons::notAFolder = "Not a directory";

@@ -1,0 +1,9 @@
+#include "support/SystemReasons.h"
+
+const char* const SystemReasons::notFound = "File not found.";
+const char* const SystemReasons::pathNotFound = "Path not found.";
+const char* const SystemReasons::denied = "Access denied.";
+// The Windows runtime does not open a folder as a file.
+const char* const SystemReasons::folder = "Access denied.";
+const char* const SystemReasons::notAFolder = "Path not found.";
+const char* const SystemReasons::sharingViolation = "Sharing violation.";
