@@ -1,6 +1,7 @@
 #include "host/HostConfig.h"
 
 #include "host/HostStore.h"
+#include "system/SystemErrorLog.h"
 
 #include <wx/debug.h>
 #include <wx/filefn.h>
@@ -20,44 +21,6 @@ wxString DirectoryKey(int kind)
     return wxString("Directories/") + hostDirNames[kind];
 }
 
-// Notes whether the store complained while reading its files.  Its errors
-// and warnings go no further: a box in the framework's English about a line
-// of the host's file would mean nothing to the user at start-up.  The fault
-// is told in the program's words when a value cannot be saved because of it.
-// Messages of lower levels pass on unchanged.
-class ReadFaultLog : public wxLog
-{
-public:
-    // Logging is switched on for the reading even where the caller has
-    // silenced it, so a fault is seen; the messages still stay silent then.
-    ReadFaultLog()
-        : previous(wxLog::GetActiveTarget()),
-          passOn(wxLog::EnableLogging(true))
-    {
-        wxLog::SetActiveTarget(this);
-    }
-    ~ReadFaultLog() override
-    {
-        wxLog::SetActiveTarget(previous);
-        wxLog::EnableLogging(passOn);
-    }
-
-    bool faulty = false;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override
-    {
-        if (level <= wxLOG_Error)
-            faulty = true;
-        if (level > wxLOG_Warning && passOn && previous)
-            previous->LogRecord(level, msg, info);
-    }
-
-private:
-    wxLog* previous;
-    bool passOn;
-};
-
 // wxFileConfig asserts on some malformed lines (an entry with no name) where
 // it logs others; a broken host file must give the log messages, not an
 // assertion report.
@@ -74,9 +37,13 @@ private:
     wxAssertHandler_t previous;
 };
 
+// What the store says while it reads its files goes no further: a box in
+// the framework's English about a line of the host's file would mean nothing
+// to the user at start-up.  A fault is told in the program's words when a
+// value cannot be saved because of it.
 struct StoreReading
 {
-    ReadFaultLog log;
+    SystemErrorLog log;
     AssertsOff asserts;
 };
 
@@ -93,7 +60,7 @@ const wxString& BeginReading(const wxString& appName)
 
 HostConfig::HostConfig(const wxString& appName, const wxString& localFile, const wxString& globalFile)
     : wxConfig(BeginReading(appName), "Morvel", localFile, globalFile, HostStore::style),
-      readFault(storeReading->log.faulty)
+      readFault(storeReading->log.errorLogged())
 {
     storeReading.reset();
 }

@@ -11,7 +11,7 @@
 #include "import/SourceReader.h"
 #include "store/ObservationFile.h"
 #include "store/ObservationRecord.h"
-#include "store/SystemErrorLog.h"
+#include "system/SystemErrorLog.h"
 
 #include <wx/intl.h>
 

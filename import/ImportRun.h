@@ -6,7 +6,7 @@
 #include "import/JulianDateReader.h"
 #include "import/SourceFormat.h"
 #include "store/ObservationRecord.h"
-#include "store/SystemError.h"
+#include "system/SystemError.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #ifndef PELGATH_SOURCEFILE_H
 #define PELGATH_SOURCEFILE_H
 
-#include "store/SystemError.h"
+#include "system/SystemError.h"
 
 #include <wx/string.h>
 

@@ -2,7 +2,7 @@
 #define PELGATH_TEXTMODEREADER_H
 
 #include "import/SourceFile.h"
-#include "store/SystemError.h"
+#include "system/SystemError.h"
 
 #include <wx/string.h>
 

@@ -2,7 +2,7 @@
 #define PELGATH_AHEADWRITER_H
 
 #include "store/ReplacementFile.h"
-#include "store/SystemError.h"
+#include "system/SystemError.h"
 
 #include <wx/string.h>
 

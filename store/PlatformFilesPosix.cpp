@@ -1,6 +1,6 @@
 #include "store/PlatformFiles.h"
 
-#include "store/SystemError.h"
+#include "system/SystemError.h"
 
 #include <wx/strconv.h>
 

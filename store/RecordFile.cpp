@@ -1,6 +1,6 @@
 #include "store/RecordFile.h"
 
-#include "store/SystemErrorLog.h"
+#include "system/SystemErrorLog.h"
 
 #include <wx/file.h>
 #include <wx/filename.h>

@@ -2,7 +2,7 @@
 #define PELGATH_RECORDFILE_H
 
 #include "store/AheadWriter.h"
-#include "store/SystemError.h"
+#include "system/SystemError.h"
 
 #include <wx/string.h>
 

@@ -1,7 +1,7 @@
 #include "store/ReplacementFile.h"
 
 #include "store/PlatformFiles.h"
-#include "store/SystemErrorLog.h"
+#include "system/SystemErrorLog.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>

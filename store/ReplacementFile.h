@@ -1,7 +1,7 @@
 #ifndef PELGATH_REPLACEMENTFILE_H
 #define PELGATH_REPLACEMENTFILE_H
 
-#include "store/SystemError.h"
+#include "system/SystemError.h"
 
 #include <wx/file.h>
 #include <wx/string.h>

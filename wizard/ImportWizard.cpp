@@ -1,6 +1,6 @@
 #include "wizard/ImportWizard.h"
 
-#include "app/ProgramIcon.h"
+#include "wizard/ProgramIcon.h"
 #include "wizard/WizardPlatform.h"
 
 wxBEGIN_EVENT_TABLE(ImportWizard, wxWizard)

@@ -1,5 +1,5 @@
-#include "store/SystemError.h"
-#include "store/SystemErrorLog.h"
+#include "system/SystemError.h"
+#include "system/SystemErrorLog.h"
 #include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/ProgramIcon.h"
+#include "wizard/ProgramIcon.h"
 
 #include "res/ProgramIcon16.xpm"
 #include "res/ProgramIcon256.xpm"

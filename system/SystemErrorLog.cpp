@@ -1,4 +1,4 @@
-#include "store/SystemErrorLog.h"
+#include "system/SystemErrorLog.h"
 
 SystemErrorLog::SystemErrorLog()
     : previous(wxLog::SetActiveTarget(this)),
@@ -20,6 +20,8 @@ void SystemErrorLog::DoLogRecord(wxLogLevel level, const wxString& message, cons
             previous->LogRecord(level, message, info);
         return;
     }
+    if (level <= wxLOG_Error)
+        sawError = true;
     wxUIntPtr code = 0;
     if (!firstError.IsSet() && info.GetNumValue(wxLOG_KEY_SYS_ERROR_CODE, &code))
         firstError = SystemError(static_cast<unsigned long>(code));

@@ -1,4 +1,4 @@
-#include "store/SystemError.h"
+#include "system/SystemError.h"
 
 #include <wx/strconv.h>
 

@@ -1,4 +1,4 @@
-#include "app/ProgramIcon.h"
+#include "wizard/ProgramIcon.h"
 
 wxIconBundle ProgramIcon::Images()
 {

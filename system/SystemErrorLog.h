@@ -1,7 +1,7 @@
 #ifndef PELGATH_SYSTEMERRORLOG_H
 #define PELGATH_SYSTEMERRORLOG_H
 
-#include "store/SystemError.h"
+#include "system/SystemError.h"
 
 #include <wx/log.h>
 
@@ -21,6 +21,8 @@ public:
     SystemErrorLog& operator=(const SystemErrorLog&) = delete;
 
     const SystemError& first() const { return firstError; }
+    // Whether an error (not only a warning) came.
+    bool errorLogged() const { return sawError; }
 
 protected:
     void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override;
@@ -30,6 +32,7 @@ private:
     // Logging turned off around this (wxLogNull) would lose the reason.
     bool wasEnabled;
     SystemError firstError;
+    bool sawError = false;
 };
 
 #endif
