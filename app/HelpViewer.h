@@ -10,11 +10,6 @@ class HelpViewer
 public:
     virtual ~HelpViewer() = default;
     virtual void ShowTopic(const wxString& helpFile, const wxString& topic) = 0;
-
-    // A new viewer of the system the program runs on, the one the build
-    // holds: HtmlHelpViewer on Windows (HelpViewerWindows.cpp), ChmHelpViewer
-    // under GTK (HelpViewerGtk.cpp).
-    static HelpViewer* NewSystemViewer();
 };
 
 #endif

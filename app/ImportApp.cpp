@@ -1,8 +1,8 @@
 #include "app/ImportApp.h"
 
 #include "app/HelpDisplay.h"
-#include "app/HelpViewer.h"
 #include "app/Startup.h"
+#include "app/SystemHelpViewer.h"
 #include "catalogue/StarCatalogue.h"
 #include "host/HostConfig.h"
 #include "res/Version.h"
@@ -28,7 +28,7 @@ bool ImportApp::OnInit()
     observationFile = std::make_unique<ObservationFile>(*hostConfig);
     help = std::make_unique<HelpDisplay>(*hostConfig);
     // Lives to process end, as the help window it may have opened does.
-    help->SetHelpViewer(HelpViewer::NewSystemViewer());
+    help->SetHelpViewer(NewSystemHelpViewer());
     const HostInstallation host{*hostConfig, *starCatalogue, *observationFile};
     exitStatus = Startup(host, *help).Run(Startup::ExecutableFolder()) ? 0 : 1;
     return true;

@@ -101,8 +101,10 @@ wxString HostConfig::GetPath(const wxString& name, int kind) const
         base = wxGetCwd();
         break;
     case System:
+        base = HostStore::SystemFolder();
+        break;
     case OS:
-        base = HostStore::SystemFolder(kind);
+        base = HostStore::OsFolder();
         break;
     default:
         break;

@@ -11,8 +11,10 @@ namespace HostStore
 // parts are read and which takes the writes.
 extern const long style;
 
-// The folder of the kind System or OS; empty where the system has none.
-wxString SystemFolder(int kind);
+// The system's folder and the folder of the system's installation (the
+// kinds System and OS); empty where the system has none.
+wxString SystemFolder();
+wxString OsFolder();
 } // namespace HostStore
 
 #endif

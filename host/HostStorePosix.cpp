@@ -7,7 +7,12 @@
 const long HostStore::style = wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE;
 
 // The folders of the Windows system have no counterpart here.
-wxString HostStore::SystemFolder(int)
+wxString HostStore::SystemFolder()
+{
+    return wxString();
+}
+
+wxString HostStore::OsFolder()
 {
     return wxString();
 }

@@ -1,7 +1,5 @@
 #include "host/HostStore.h"
 
-#include "host/HostConfig.h"
-
 #include <wx/config.h>
 #include <wx/msw/wrapwin.h>
 
@@ -21,13 +19,14 @@ wxString Written(const wchar_t (&folder)[Size], UINT length)
 }
 } // namespace
 
-wxString HostStore::SystemFolder(int kind)
+wxString HostStore::SystemFolder()
 {
-    if (kind == System)
-    {
-        wchar_t folder[256];
-        return Written(folder, GetSystemDirectoryW(folder, 256));
-    }
+    wchar_t folder[256];
+    return Written(folder, GetSystemDirectoryW(folder, 256));
+}
+
+wxString HostStore::OsFolder()
+{
     wchar_t folder[MAX_PATH];
     return Written(folder, GetWindowsDirectoryW(folder, MAX_PATH));
 }

@@ -1,8 +1,8 @@
-#include "app/HelpViewer.h"
+#include "app/SystemHelpViewer.h"
 
 #include "app/HtmlHelpViewer.h"
 
-HelpViewer* HelpViewer::NewSystemViewer()
+HelpViewer* NewSystemHelpViewer()
 {
     return new HtmlHelpViewer();
 }

@@ -1,8 +1,0 @@
-#include "app/HelpViewer.h"
-
-#include "app/ChmHelpViewer.h"
-
-HelpViewer* HelpViewer::NewSystemViewer()
-{
-    return new ChmHelpViewer();
-}

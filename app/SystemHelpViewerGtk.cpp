@@ -1,0 +1,8 @@
+#include "app/SystemHelpViewer.h"
+
+#include "app/ChmHelpViewer.h"
+
+HelpViewer* NewSystemHelpViewer()
+{
+    return new ChmHelpViewer();
+}
