@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/intl.h>
-#include <wx/listbox.h>
-#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <string>
@@ -54,16 +52,7 @@ TEST(GermanRejectionTest, TheBoxAndTheListSpeakTheHostsLanguage)
     wxString uncatalogued;
 
     WizardDriver driver([&](ImportWizard& wizard) {
-        dynamic_cast<wxListBox*>(wizard.GetCurrentPage()->FindWindow("listBox"))->SetSelection(0);
-        WizardDriver::Press(wizard, wxID_FORWARD);
-        for (wxWindow* child : wizard.GetCurrentPage()->GetChildren())
-        {
-            if (wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(child))
-                field->SetValue(host.SourceFolder());
-        }
-        WizardDriver::Press(wizard, wxID_FORWARD);
-        WizardDriver::Press(wizard, wxID_FORWARD);
-        ASSERT_EQ(WizardDriver::PageNumber(wizard), 4);
+        WizardDriver::ForwardToImportPage(wizard, 0, host.SourceFolder());
         unidentified = German("The variable cannot be identified\n\nOriginal record was:\n\nJD: %s\nmag = %c%s\n"
                               "Harvard: %s\ninitials: %s\n[star: ?]");
         uncatalogued = German("The variable cannot be found in the validation table\n\nOriginal record was::\n\n"

@@ -120,16 +120,7 @@ TEST(GermanWizardTest, SkipBoxAndWhatItLeftOutAreTranslated)
     host.WriteSource("ABCCumulative.txt", "h\nh\n" + line + line);
 
     WizardDriver driver([&](ImportWizard& wizard) {
-        dynamic_cast<wxListBox*>(wizard.GetCurrentPage()->FindWindow("listBox"))->SetSelection(1);
-        WizardDriver::Press(wizard, wxID_FORWARD);
-        for (wxWindow* child : wizard.GetCurrentPage()->GetChildren())
-        {
-            if (wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(child))
-                field->SetValue(host.SourceFolder());
-        }
-        WizardDriver::Press(wizard, wxID_FORWARD);
-        WizardDriver::Press(wizard, wxID_FORWARD);
-        ASSERT_EQ(WizardDriver::PageNumber(wizard), 4);
+        WizardDriver::ForwardToImportPage(wizard, 1, host.SourceFolder());
         wxCheckBox* box = nullptr;
         for (wxWindow* child : wizard.GetCurrentPage()->GetChildren())
         {

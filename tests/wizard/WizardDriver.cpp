@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
 
 WizardDriver::WizardDriver(Script script)
     : script(std::move(script))
@@ -24,6 +26,20 @@ void WizardDriver::Press(wxWizard& wizard, int buttonId)
     wxCommandEvent click(wxEVT_BUTTON, buttonId);
     click.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(click);
+}
+
+void WizardDriver::ForwardToImportPage(wxWizard& wizard, int formatPosition, const wxString& folder)
+{
+    dynamic_cast<wxListBox*>(wizard.GetCurrentPage()->FindWindow("listBox"))->SetSelection(formatPosition);
+    Press(wizard, wxID_FORWARD);
+    for (wxWindow* child : wizard.GetCurrentPage()->GetChildren())
+    {
+        if (wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(child))
+            field->SetValue(folder);
+    }
+    Press(wizard, wxID_FORWARD);
+    Press(wizard, wxID_FORWARD);
+    ASSERT_EQ(PageNumber(wizard), 4);
 }
 
 int WizardDriver::PageNumber(wxWizard& wizard)

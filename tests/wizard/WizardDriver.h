@@ -30,6 +30,10 @@ public:
     static void Press(wxWizard& wizard, int buttonId);
     // 1 for the first page of the chain, and so on.
     static int PageNumber(wxWizard& wizard);
+    // From the format page to the import page: the format at this position
+    // of the list, the folder typed in, the observers as the page selects
+    // them.
+    static void ForwardToImportPage(wxWizard& wizard, int formatPosition, const wxString& folder);
 
 protected:
     int Enter(wxDialog* dialog) override;
