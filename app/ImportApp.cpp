@@ -27,8 +27,8 @@ bool ImportApp::OnInit()
     starCatalogue = std::make_unique<StarCatalogue>(*hostConfig);
     observationFile = std::make_unique<ObservationFile>(*hostConfig);
     help = std::make_unique<HelpDisplay>(*hostConfig);
-    // Lives to process end, as the help window it may have opened does.
-    help->SetHelpViewer(NewSystemHelpViewer());
+    helpViewer = NewSystemHelpViewer();
+    help->SetHelpViewer(helpViewer.get());
     const HostInstallation host{*hostConfig, *starCatalogue, *observationFile};
     exitStatus = Startup(host, *help).Run(Startup::ExecutableFolder()) ? 0 : 1;
     return true;

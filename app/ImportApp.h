@@ -6,6 +6,7 @@
 #include <memory>
 
 class HelpDisplay;
+class HelpViewer;
 class HostConfig;
 class ObservationFile;
 class StarCatalogue;
@@ -32,6 +33,7 @@ private:
     std::unique_ptr<HostConfig> hostConfig;
     std::unique_ptr<StarCatalogue> starCatalogue;
     std::unique_ptr<ObservationFile> observationFile;
+    std::unique_ptr<HelpViewer> helpViewer;
     std::unique_ptr<HelpDisplay> help;
 };
 

@@ -1,11 +1,13 @@
 #ifndef PELGATH_SYSTEMHELPVIEWER_H
 #define PELGATH_SYSTEMHELPVIEWER_H
 
-class HelpViewer;
+#include "app/HelpViewer.h"
+
+#include <memory>
 
 // A new viewer of the system the program runs on, the one the build holds:
 // HtmlHelpViewer on Windows (SystemHelpViewerWindows.cpp), ChmHelpViewer
 // under GTK (SystemHelpViewerGtk.cpp).
-HelpViewer* NewSystemHelpViewer();
+std::unique_ptr<HelpViewer> NewSystemHelpViewer();
 
 #endif

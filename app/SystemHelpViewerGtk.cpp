@@ -2,7 +2,7 @@
 
 #include "app/ChmHelpViewer.h"
 
-HelpViewer* NewSystemHelpViewer()
+std::unique_ptr<HelpViewer> NewSystemHelpViewer()
 {
-    return new ChmHelpViewer();
+    return std::make_unique<ChmHelpViewer>();
 }

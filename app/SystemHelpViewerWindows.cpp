@@ -2,7 +2,7 @@
 
 #include "app/HtmlHelpViewer.h"
 
-HelpViewer* NewSystemHelpViewer()
+std::unique_ptr<HelpViewer> NewSystemHelpViewer()
 {
-    return new HtmlHelpViewer();
+    return std::make_unique<HtmlHelpViewer>();
 }
