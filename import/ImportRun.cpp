@@ -209,8 +209,8 @@ void ImportRun::RegisterObservers()
             added += (added.empty() ? "" : ", ") + code;
         }
     }
-    // Write puts the value on disk at once: the configuration object is
-    // never deleted, and the wizard closes right after the run.
+    // Write puts the value on disk at once: the wizard closes right after the
+    // run.
     const SystemErrorLog why;
     if (config.Write("Users", users) || added.empty())
         return;

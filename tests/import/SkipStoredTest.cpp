@@ -114,8 +114,8 @@ TEST_F(SkipStoredTest, TickedTheSameImportAgainLeavesEveryFileAsItWas)
     for (const FormatSources& c : cases)
     {
         SCOPED_TRACE(InfoOf(c.format).name);
-        for (const char* name : {"ABC.obs", "DEF.obs", "../program/Pelgath.log"})
-            std::remove(DataFile(name).c_str());
+        for (const std::string& path : {DataFile("ABC.obs"), DataFile("DEF.obs"), ProgramFile("Pelgath.log")})
+            std::remove(path.c_str());
         RunImport(c.format, {"ABC", "DEF"}, false);
         const std::map<std::string, std::string> before = DataFolderBytes();
         ASSERT_EQ(before.size(), 2u);
