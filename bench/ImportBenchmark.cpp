@@ -39,7 +39,9 @@ namespace
 const int observerCount = 20;
 const int catalogueNames = 40000;
 const int starTableRecords = 20000;
-const double ratioGoal = 2.0;
+const double ratioGoal = 1.5;
+// The import's own processor time per record, the floor's taken off.
+const double ownNanosecondsGoal = 60;
 const double memoryGoalFactor = 3.0;
 const double mebibyte = 1024.0 * 1024.0;
 
@@ -94,6 +96,7 @@ struct Figures
     Spread importCpuSeconds;
     Spread importUserSeconds;
     Spread floorSeconds;
+    Spread floorCpuSeconds;
     double sourceBytes = 0;
     double outputBytes = 0;
     double largestObservationFile = 0;
@@ -138,22 +141,28 @@ Spread SpreadOf(std::vector<double> times)
 
 // The floor: the time to read the run's source bytes and write and flush its
 // output bytes, over the rounds, as flushing to the disk varies.
-Spread MeasureFloor(const std::vector<fs::path>& sources, const std::vector<std::uintmax_t>& outputSizes,
-                    const fs::path& root, const fs::path& scratch, double& sourceBytes)
+// Its processor time is the system's share of a run that no reader can
+// avoid: what is left of the run's processor time is the import's own.
+void MeasureFloor(const std::vector<fs::path>& sources, const std::vector<std::uintmax_t>& outputSizes,
+                  const fs::path& root, const fs::path& scratch, Figures& figures)
 {
     std::vector<char> buffer(1 << 20, 'x');
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     for (int round = 0; round < rounds; ++round)
     {
         fs::create_directories(scratch);
         FloorFiles::Settle(root);
+        const double cpuBefore = ProcessFigures::CpuSeconds();
         const auto start = std::chrono::steady_clock::now();
-        sourceBytes = FloorFiles::ReadAll(sources, buffer);
+        figures.sourceBytes = FloorFiles::ReadAll(sources, buffer);
         FloorFiles::WriteAndFlush(scratch, outputSizes, buffer);
         times.push_back(Seconds(start));
+        cpuTimes.push_back(ProcessFigures::CpuSeconds() - cpuBefore);
         fs::remove_all(scratch);
     }
-    return SpreadOf(times);
+    figures.floorSeconds = SpreadOf(times);
+    figures.floorCpuSeconds = SpreadOf(cpuTimes);
 }
 
 // Where the plain import's child leaves the files it stored, for the imports
@@ -259,7 +268,7 @@ Figures MeasureFormat(SourceFormat format, Scenario scenario, const fs::path& ro
     }
     // An import again is set beside the plain import, not beside the floor.
     if (scenario == Scenario::plain)
-        figures.floorSeconds = MeasureFloor(sources, outputSizes, root, root / (name + "-floor"), figures.sourceBytes);
+        MeasureFloor(sources, outputSizes, root, root / (name + "-floor"), figures);
     return figures;
 }
 
@@ -318,13 +327,30 @@ const char* Verdict(bool met)
     return met ? "met" : "MISSED";
 }
 
+// The run's time beside the floor's; false when a goal is missed.
+bool PrintAgainstFloor(long observations, const Figures& figures)
+{
+    const double records = static_cast<double>(observations);
+    const double floorPerRecord = figures.floorCpuSeconds.median / records;
+    const double ownPerRecord = (figures.importCpuSeconds.median - figures.floorCpuSeconds.median) / records;
+    const double ratio = figures.importSeconds.median / figures.floorSeconds.median;
+    std::printf("  floor        %.2f s, processor %.3f s, %.0f ns per record (read %.1f MiB, write and flush %.1f "
+                "MiB; rounds %.2f to %.2f s)\n",
+                figures.floorSeconds.median, figures.floorCpuSeconds.median, floorPerRecord * 1e9,
+                figures.sourceBytes / mebibyte, figures.outputBytes / mebibyte, figures.floorSeconds.low,
+                figures.floorSeconds.high);
+    std::printf("  own time     %.0f ns per record, the run's processor time less the floor's (goal <= %.0f ns): %s\n",
+                ownPerRecord * 1e9, ownNanosecondsGoal, Verdict(ownPerRecord * 1e9 <= ownNanosecondsGoal));
+    std::printf("  ratio        %.2f (goal <= %.1f): %s\n", ratio, ratioGoal, Verdict(ratio <= ratioGoal));
+    return ratio <= ratioGoal && ownPerRecord * 1e9 <= ownNanosecondsGoal;
+}
+
 // False when the run did not import what the data hold; withinGoals is
 // cleared when a figure misses its goal.
 bool Print(SourceFormat format, long observations, long expectedRejections, const Figures& figures, bool& withinGoals)
 {
     const double recordsPerSecond = static_cast<double>(observations) / figures.importSeconds.median;
     const double cpuPerRecord = figures.importCpuSeconds.median / static_cast<double>(observations);
-    const double ratio = figures.importSeconds.median / figures.floorSeconds.median;
     const double importPeak = figures.peakResidentBytes - figures.residentBeforeBytes;
     const double memoryGoal = memoryGoalFactor * figures.largestObservationFile + figures.sourceTableBytes;
 
@@ -338,10 +364,7 @@ bool Print(SourceFormat format, long observations, long expectedRejections, cons
     std::printf("  processor    %.3f s, %.3f us per record (rounds %.3f to %.3f s; user time %.3f s)\n",
                 figures.importCpuSeconds.median, cpuPerRecord * 1e6, figures.importCpuSeconds.low,
                 figures.importCpuSeconds.high, figures.importUserSeconds.median);
-    std::printf("  floor        %.2f s (read %.1f MiB, write and flush %.1f MiB; rounds %.2f to %.2f s)\n",
-                figures.floorSeconds.median, figures.sourceBytes / mebibyte, figures.outputBytes / mebibyte,
-                figures.floorSeconds.low, figures.floorSeconds.high);
-    std::printf("  ratio        %.2f (goal <= %.0f): %s\n", ratio, ratioGoal, Verdict(ratio <= ratioGoal));
+    const bool timesMet = PrintAgainstFloor(observations, figures);
     std::printf("  peak memory  %.1f MiB for the run, %.1f MiB for the process "
                 "(goal < %.1f MiB = %.0f x %.1f MiB largest .obs + %.1f MiB source tables): %s\n",
                 importPeak / mebibyte, figures.peakResidentBytes / mebibyte, memoryGoal / mebibyte, memoryGoalFactor,
@@ -352,7 +375,7 @@ bool Print(SourceFormat format, long observations, long expectedRejections, cons
                           && figures.rejected == expectedRejections;
     if (!complete)
         std::printf("  INCOMPLETE   the run did not import what the data hold\n");
-    withinGoals = withinGoals && ratio <= ratioGoal && importPeak < memoryGoal;
+    withinGoals = withinGoals && timesMet && importPeak < memoryGoal;
     return complete;
 }
 
