@@ -20,7 +20,8 @@ bool LineReader::Open(const wxString& path)
     Close();
     if (!source.Open(path))
         return false;
-    buffer.resize(bufferSize);
+    // The padding after the buffer's bytes is never read into: it stays zero.
+    buffer.assign(bufferSize + linePadding, '\0');
     return true;
 }
 
@@ -35,8 +36,15 @@ void LineReader::Close()
 bool LineReader::Fill()
 {
     position = 0;
-    filled = source.Read(buffer.data(), buffer.size());
+    filled = source.Read(buffer.data(), bufferSize);
     return filled > 0;
+}
+
+std::string_view LineReader::Joined()
+{
+    const std::size_t size = joined.size();
+    joined.append(linePadding, '\0');
+    return std::string_view(joined.data(), size);
 }
 
 bool LineReader::ReadLine(std::string_view& line)
@@ -47,7 +55,7 @@ bool LineReader::ReadLine(std::string_view& line)
     {
         if (position == filled && !Fill())
         {
-            line = joined;
+            line = Joined();
             return gotBytes;
         }
         if (skipLineFeed)
@@ -81,7 +89,7 @@ bool LineReader::ReadLine(std::string_view& line)
         if (gotBytes)
         {
             joined.append(start, stop);
-            line = joined;
+            line = Joined();
         }
         else
         {

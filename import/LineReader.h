@@ -27,11 +27,18 @@ public:
 
     // The next line without its end; false when no line is left.  The bytes
     // stay valid until the next call: most lines are handed out where they
-    // lie in the reader's buffer, without a copy.
+    // lie in the reader's buffer, without a copy.  At least `linePadding`
+    // bytes after the line's last byte can be read too (those of the lines
+    // after it, or zeros), so that a column can be taken in whole words
+    // without looking where the line ends.
     bool ReadLine(std::string_view& line);
+
+    static constexpr std::size_t linePadding = 32;
 
 private:
     bool Fill();
+    // The line put together in `joined`, with its padding.
+    std::string_view Joined();
 
     SourceFile source;
     std::vector<char> buffer;

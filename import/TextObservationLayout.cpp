@@ -1,11 +1,14 @@
 #include "import/TextObservationLayout.h"
 
 #include "import/ByteText.h"
+#include "import/ByteWords.h"
 #include "import/ImportRun.h"
 #include "import/JulianDateReader.h"
 #include "import/LineReader.h"
 #include "store/ObservationRecord.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace
@@ -35,6 +38,96 @@ void RemoveBlanksAt(char* text, std::size_t& length, std::size_t position)
         ++end;
     std::memmove(text + position, text + end, length - end);
     length -= end - position;
+}
+
+using Record = ObservationRecord;
+
+// The layouts' lines end by their 117th byte: what lies past that is no
+// column's.
+constexpr std::size_t longestLine = 128;
+
+// A column of a line that LineReader::linePadding readable bytes follow:
+// where its bytes start (at the line's end when the line stops before it)
+// and how many the line holds.
+struct PaddedColumn
+{
+    const char* bytes;
+    std::size_t size;
+
+    std::string_view Text() const { return std::string_view(bytes, size); }
+};
+
+PaddedColumn ColumnIn(std::string_view line, TextObservationLayout::Column column)
+{
+    const std::size_t first = std::min(column.first, line.size());
+    return {line.data() + first, std::min(column.width, line.size() - first)};
+}
+
+// Copies a text column into its field, trailing blanks cut and cut to what
+// fits, as PutPackedText copies CutTrailingBlanks of the column: the column's
+// bytes are taken a word at a time, the padding's bytes masked off, and the
+// whole field is written with stores of fixed width, zeros after the text.
+// No jump depends on the bytes, which vary from line to line.  Every text
+// column of a layout is at most as wide as its field's words.  The line
+// conversion fuzzer and ConversionEqualityTest compare every field with the
+// plain conversion.
+template <const Record::PackedText& field>
+void PutColumn(unsigned char* record, PaddedColumn column)
+{
+    constexpr std::size_t words = (field.width + 7) / 8;
+    constexpr std::size_t room = Record::FittedLength(field.width, field.terminated, field.width);
+    std::uint64_t word[words];
+    std::uint64_t nonBlank[words];
+    for (std::size_t i = 0; i < words; ++i)
+    {
+        std::memcpy(&word[i], column.bytes + 8 * i, sizeof word[i]);
+        const std::size_t inWord = std::min<std::size_t>(column.size > 8 * i ? column.size - 8 * i : 0, 8);
+        nonBlank[i] = ~ByteWords::Matches(word[i], ' ') & ByteWords::markers & ByteWords::Below(inWord);
+    }
+    // A word keeps its bytes up to its last that is not a blank, or all of
+    // them when a later word has one.  Word by word: one store of the whole
+    // array would wait for the words' own stores to reach it.
+    std::uint64_t later = 0;
+    for (std::size_t i = words; i-- > 0;)
+    {
+        const std::uint64_t kept = ByteWords::UpToHighestMarked(nonBlank[i]) | (later != 0 ? ~std::uint64_t{0} : 0);
+        later |= nonBlank[i];
+        const std::uint64_t fitted = word[i] & kept & ByteWords::Below(std::min<std::size_t>(room > 8 * i ? room - 8 * i : 0, 8));
+        std::memcpy(record + field.offset + 8 * i, &fitted, std::min<std::size_t>(8, field.width - 8 * i));
+    }
+}
+
+// A text cut to fit a field of at most 8 bytes, as the field's bytes.
+template <const Record::PackedText& field>
+std::uint64_t FieldWord(std::string_view text)
+{
+    static_assert(field.width <= 8, "the field fits a word");
+    std::uint64_t word = 0;
+    const std::size_t length = Record::FittedLength(field.width, field.terminated, text.size());
+    if (length > 0)
+        std::memcpy(&word, text.data(), length);
+    return word;
+}
+
+ColumnSpellings::BandFields BandFieldsOf(std::string_view column)
+{
+    char room[columnTextRoom];
+    const auto [band, codes] = SplitBandColumn(column, room);
+    return {FieldWord<Record::packedBand>(band),
+            static_cast<std::uint32_t>(FieldWord<Record::packedCode4>(codes))};
+}
+
+// What convert() gives for the column, converted once for each spelling of
+// up to 7 bytes: the key is its bytes, with its length in the top byte, so
+// that a spelling cut short by the line's end has a key of its own.
+template <class Value, class Convert>
+Value Spelled(SpellingMemo<Value>& memo, PaddedColumn column, Convert convert)
+{
+    if (column.size >= 8)
+        return convert();
+    std::uint64_t word;
+    std::memcpy(&word, column.bytes, sizeof word);
+    return memo.Of((word & ByteWords::Below(column.size)) | static_cast<std::uint64_t>(column.size) << 56, convert);
 }
 } // namespace
 
@@ -133,28 +226,44 @@ bool IsObservationOf(std::string_view line, const TextObservationLayout& layout,
     return true;
 }
 
+void PackReaderLine(std::string_view line, const TextObservationLayout& layout, const JulianDateReader& dates,
+                    ColumnSpellings& spellings, unsigned char* record)
+{
+    PutColumn<Record::packedStar>(record, ColumnIn(line, layout.star));
+    Record::SetPackedJd(record, dates.Read(ColumnIn(line, layout.julianDate).Text()));
+    const PaddedColumn magnitude = ColumnIn(line, layout.magnitude);
+    const std::uint64_t magnitudeField = Spelled(spellings.magnitudes, magnitude, [&] {
+        char room[columnTextRoom];
+        return FieldWord<Record::packedMagnitude>(NormaliseMagnitudeText(magnitude.Text(), room));
+    });
+    std::memcpy(record + Record::packedMagnitude.offset, &magnitudeField, Record::packedMagnitude.width);
+    const PaddedColumn bandAndCodes = ColumnIn(line, layout.bandAndCodes);
+    const ColumnSpellings::BandFields band =
+        Spelled(spellings.bands, bandAndCodes, [&] { return BandFieldsOf(bandAndCodes.Text()); });
+    std::memcpy(record + Record::packedBand.offset, &band.band, Record::packedBand.width);
+    std::memcpy(record + Record::packedCode4.offset, &band.code4, Record::packedCode4.width);
+    PutColumn<Record::packedText11>(record, ColumnIn(line, layout.text11));
+    PutColumn<Record::packedText7>(record, ColumnIn(line, layout.text7));
+    PutColumn<Record::packedText32>(record, ColumnIn(line, layout.text32));
+}
+
 void PackObservationLine(std::string_view line, const TextObservationLayout& layout, const JulianDateReader& dates,
                          unsigned char* record)
 {
-    using Record = ObservationRecord;
-    Record::PutPackedText(record, Record::packedStar, CutTrailingBlanks(ColumnText(line, layout.star)));
-    Record::SetPackedJd(record, dates.Read(ColumnText(line, layout.julianDate)));
-    char magnitude[columnTextRoom];
-    Record::PutPackedText(record, Record::packedMagnitude,
-                          NormaliseMagnitudeText(ColumnText(line, layout.magnitude), magnitude));
-    char codes[columnTextRoom];
-    const auto [band, code4] = SplitBandColumn(ColumnText(line, layout.bandAndCodes), codes);
-    Record::PutPackedText(record, Record::packedBand, band);
-    Record::PutPackedText(record, Record::packedCode4, code4);
-    Record::PutPackedText(record, Record::packedText11, CutTrailingBlanks(ColumnText(line, layout.text11)));
-    Record::PutPackedText(record, Record::packedText7, CutTrailingBlanks(ColumnText(line, layout.text7)));
-    Record::PutPackedText(record, Record::packedText32, CutTrailingBlanks(ColumnText(line, layout.text32)));
+    // The line taken as the reader hands it out, with the padding after it.
+    char padded[longestLine + LineReader::linePadding] = {};
+    const std::string_view kept = line.substr(0, longestLine);
+    if (!kept.empty())
+        std::memcpy(padded, kept.data(), kept.size());
+    ColumnSpellings spellings;
+    PackReaderLine(std::string_view(padded, kept.size()), layout, dates, spellings, record);
 }
 
 bool ImportObservationLines(LineReader& reader, const TextObservationLayout& layout, const wxString& code,
                             ImportRun& run)
 {
     const std::string observer = ToBytes(code);
+    ColumnSpellings spellings;
     std::string_view line;
     while (reader.ReadLine(line))
     {
@@ -163,7 +272,7 @@ bool ImportObservationLines(LineReader& reader, const TextObservationLayout& lay
         unsigned char* record = run.NewRecord();
         if (record == nullptr)
             return false;
-        PackObservationLine(line, layout, run.julianDates(), record);
+        PackReaderLine(line, layout, run.julianDates(), spellings, record);
     }
     return true;
 }

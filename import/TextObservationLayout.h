@@ -1,9 +1,12 @@
 #ifndef PELGATH_TEXTOBSERVATIONLAYOUT_H
 #define PELGATH_TEXTOBSERVATIONLAYOUT_H
 
+#include "import/SpellingMemo.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -42,6 +45,26 @@ bool IsObservationOf(std::string_view line, const TextObservationLayout& layout,
 // field but scope and id.
 void PackObservationLine(std::string_view line, const TextObservationLayout& layout, const JulianDateReader& dates,
                          unsigned char* record);
+
+// The magnitude and band fields of the spellings a file's lines have given
+// so far.
+struct ColumnSpellings
+{
+    struct BandFields
+    {
+        std::uint64_t band;
+        std::uint32_t code4;
+    };
+    SpellingMemo<std::uint64_t> magnitudes;
+    SpellingMemo<BandFields> bands;
+};
+
+// As PackObservationLine, for a line followed by LineReader::linePadding
+// bytes that can be read: its columns are taken in whole words, stored with
+// stores of fixed width, and each spelling of the magnitude and the band is
+// converted once.
+void PackReaderLine(std::string_view line, const TextObservationLayout& layout, const JulianDateReader& dates,
+                    ColumnSpellings& spellings, unsigned char* record);
 
 // Adds each remaining line of the reader that is an observation of the
 // observer `code` to the observer's file.  False when the run has ended.
