@@ -5,8 +5,10 @@
 #include "import/ObserverCode.h"
 #include "import/TextModeReader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <utility>
 
 namespace
@@ -23,11 +25,13 @@ std::uint64_t CodeKey(std::string_view code)
 }
 } // namespace
 
-bool ValtEszObservationTable::Load(TextModeReader& reader)
+bool ValtEszObservationTable::Load(const wxString& path, TextModeReader& reader)
 {
     try
     {
-        return ReadRecords(reader) && GroupByCode();
+        if (!MapRecords(path))
+            ReadRecords(reader);
+        return GroupByCode();
     }
     catch (const std::bad_alloc&)
     {
@@ -35,34 +39,58 @@ bool ValtEszObservationTable::Load(TextModeReader& reader)
     }
 }
 
-bool ValtEszObservationTable::ReadRecords(TextModeReader& reader)
+// The same records as ReadRecords gives, the fast way: the file's pages are
+// in the system's memory already, and mapping them spares copying them into
+// fresh pages, each of which the system must clear and enter first (under
+// Wine, one fault for every 4 KiB of the table).  A table that text mode
+// would change, with a CR LF pair in it, is read instead.  The test
+// ValtEszObservationTable.RecordsAreThoseTextModeGives holds both ways to
+// what text mode gives.
+bool ValtEszObservationTable::MapRecords(const wxString& path)
+{
+    if (!mapping.Map(path))
+        return false;
+    const std::string_view file = mapping.bytes();
+    const std::string_view data = file.substr(std::min<std::size_t>(file.size(), valtEszDataOffset));
+    const std::optional<std::size_t> length = TextModeReader::UnchangedData(data);
+    if (!length)
+    {
+        mapping.Unmap();
+        return false;
+    }
+    records = data.data();
+    recordBytes = *length - *length % ValtEszObservation::size;
+    return true;
+}
+
+void ValtEszObservationTable::ReadRecords(TextModeReader& reader)
 {
     // Read in place: the file's length is as much as text mode can give.
     // Not cleared first: a pass over the whole table, and most of its page
     // faults, for bytes that the read gives anyway.
     const long long length = reader.Length();
     std::size_t capacity = length > valtEszDataOffset ? static_cast<std::size_t>(length - valtEszDataOffset) : 0;
-    records.reset(new char[capacity]);
+    readRecords.reset(new char[capacity]);
     // Each observer's pass reads its records scattered over the whole table.
-    AdviseHugePages(records.get(), capacity);
+    AdviseHugePages(readRecords.get(), capacity);
     std::size_t got = 0;
     if (reader.Seek(valtEszDataOffset))
     {
-        got = reader.Read(records.get(), capacity);
+        got = reader.Read(readRecords.get(), capacity);
         // A file that grew since is read on.
         while (got == capacity)
         {
             const std::size_t larger = capacity + capacity / 2 + ValtEszObservation::size * 2048;
             std::unique_ptr<char[]> grown(new char[larger]);
-            std::memcpy(grown.get(), records.get(), got);
-            records = std::move(grown);
+            std::memcpy(grown.get(), readRecords.get(), got);
+            readRecords = std::move(grown);
             capacity = larger;
-            got += reader.Read(records.get() + got, capacity - got);
+            got += reader.Read(readRecords.get() + got, capacity - got);
         }
     }
+    records = readRecords.get();
     // A record cut short by the end of the data is not one.
     recordBytes = got - got % ValtEszObservation::size;
-    return recordBytes / ValtEszObservation::size <= UINT32_MAX;
 }
 
 // A counting sort: the groups are counted first, so that they take exactly
@@ -70,6 +98,8 @@ bool ValtEszObservationTable::ReadRecords(TextModeReader& reader)
 bool ValtEszObservationTable::GroupByCode()
 {
     const std::size_t recordCount = recordBytes / ValtEszObservation::size;
+    if (recordCount > UINT32_MAX)
+        return false;
     for (std::size_t record = 0; record < recordCount; ++record)
     {
         CodeGroup* group = groupOfCode.Insert(CodeKey(Observation(record).initials()));

@@ -2,8 +2,11 @@
 #define PELGATH_VALTESZOBSERVATIONTABLE_H
 
 #include "import/ValtEszObservation.h"
+#include "store/FileMapping.h"
 #include "store/FlatIndex.h"
 #include "store/MemoryPrefetch.h"
+
+#include <wx/string.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -20,9 +23,9 @@ class TextModeReader;
 class ValtEszObservationTable
 {
 public:
-    // Reads the records of the open table; false when there is no memory
-    // for them.
-    bool Load(TextModeReader& reader);
+    // Takes the records of the table at `path`, open in `reader`; false when
+    // there is no memory for them.
+    bool Load(const wxString& path, TextModeReader& reader);
 
     // Calls visit(observation) for each record of the observer, in file
     // order, until visit returns false; false then.  The records lie
@@ -40,16 +43,20 @@ private:
         std::size_t size = 0;
     };
 
-    bool ReadRecords(TextModeReader& reader);
+    bool MapRecords(const wxString& path);
+    void ReadRecords(TextModeReader& reader);
     bool GroupByCode();
     const CodeGroup* GroupOf(std::string_view code) const;
     ValtEszObservation Observation(std::size_t record) const
     {
-        return ValtEszObservation{records.get() + record * ValtEszObservation::size};
+        return ValtEszObservation{records + record * ValtEszObservation::size};
     }
 
-    // The table's bytes; complete records only count.
-    std::unique_ptr<char[]> records;
+    // The table's bytes, in place in the file's mapping where text mode
+    // reads them unchanged, or else as read; complete records only count.
+    FileMapping mapping;
+    std::unique_ptr<char[]> readRecords;
+    const char* records = nullptr;
     std::size_t recordBytes = 0;
     // The numbers of the records grouped by observer code, each group in
     // file order, and where each code's group lies, by CodeKey.

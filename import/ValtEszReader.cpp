@@ -82,7 +82,7 @@ bool ValtEszReader::LoadObservations()
         run.Fail(reader.error().Explain(_("VALT_ESZ database file 'c_eszl.dbf' cannot be opened.")));
         return false;
     }
-    if (!observations.Load(reader))
+    if (!observations.Load(observationPath, reader))
     {
         run.Fail(_("Memory allocation error"));
         return false;
