@@ -2,9 +2,12 @@
 #include "import/TextObservationLayout.h"
 #include "store/ObservationRecord.h"
 #include "support/ObservationFields.h"
+#include "support/ReferenceConversions.h"
 
+#include <clocale>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -21,6 +24,48 @@ std::string_view Column(std::string_view line, TextObservationLayout::Column col
 {
     return column.first < line.size() ? line.substr(column.first, column.width) : std::string_view();
 }
+
+[[noreturn]] void Differs(const std::string& what, std::string_view text)
+{
+    std::fprintf(stderr, "%s, for \"%s\"\n", what.c_str(), ReferenceConversions::Visible(text).c_str());
+    std::abort();
+}
+
+void CompareDate(std::string_view text, const JulianDateReader& dates)
+{
+    if (!ReferenceConversions::SameBits(dates.Read(text), ReferenceConversions::JulianDate(text, dates)))
+        Differs("the Julian Date is not strtod's", text);
+}
+
+// The program's own conversions give what their plain rules give, on every
+// input, whoever's line it is: the columns alone, and packed into a record.
+void CompareWithReferences(std::string_view line, const TextObservationLayout& layout)
+{
+    const std::string_view magnitudeColumn = Column(line, layout.magnitude);
+    char magnitudeRoom[columnTextRoom];
+    if (NormaliseMagnitudeText(magnitudeColumn, magnitudeRoom) != ReferenceConversions::Magnitude(magnitudeColumn))
+        Differs("the magnitude is not the rules'", magnitudeColumn);
+
+    const std::string_view bandColumn = Column(line, layout.bandAndCodes);
+    char codesRoom[columnTextRoom];
+    const auto [band, codes] = SplitBandColumn(bandColumn, codesRoom);
+    const ReferenceConversions::BandAndCodes split = ReferenceConversions::BandColumn(bandColumn);
+    if (band != split.band || codes != split.codes)
+        Differs("the band or the codes are not the rules'", bandColumn);
+
+    for (const JulianDateReader& dates : {JulianDateReader(), JulianDateReader('\0')})
+    {
+        CompareDate(Column(line, layout.julianDate), dates);
+        // Longer than any column: more digits than a double or 64 bits hold.
+        CompareDate(line.substr(0, 32), dates);
+        unsigned char packed[ObservationRecord::size] = {};
+        PackObservationLine(line, layout, dates, packed);
+        const std::string difference =
+            ReferenceConversions::FirstDifference(packed, ReferenceConversions::PackLine(line, layout, dates));
+        if (!difference.empty())
+            Differs("the record's " + difference, line);
+    }
+}
 } // namespace
 
 // The first byte picks the layout and whose line it is; the rest is the line.
@@ -30,6 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const TextObservationLayout& layout = data[0] & 1 ? TextObservationLayout::pcobs : TextObservationLayout::ksolo;
     const std::string_view line(reinterpret_cast<const char*>(data + 1), size - 1);
+    // Bit 3: under a runtime whose strtod takes the decimal comma, where the
+    // system has one (LOCPATH may name the start-up tests' locales).
+    const bool comma = data[0] & 8 && std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    CompareWithReferences(line, layout);
+    if (comma)
+        std::setlocale(LC_NUMERIC, "C");
 
     char magnitudeRoom[columnTextRoom];
     const std::string_view magnitude = NormaliseMagnitudeText(Column(line, layout.magnitude), magnitudeRoom);

@@ -1,9 +1,16 @@
 #include "catalogue/StarCatalogue.h"
 #include "host/HostConfig.h"
+#include "import/ByteText.h"
 #include "import/ImportOptions.h"
 #include "import/ImportRun.h"
+#include "import/JulianDateReader.h"
 #include "import/ObserverDiscovery.h"
+#include "import/ObserverFileName.h"
 #include "import/SourceFormat.h"
+#include "import/StarIdentification.h"
+#include "import/TextModeReader.h"
+#include "import/ValtEszObservation.h"
+#include "import/ValtEszStarTable.h"
 #include "store/ObservationFile.h"
 #include "store/ObservationRecord.h"
 
@@ -12,6 +19,7 @@
 #include "support/ImportRunTestAccess.h"
 #include "support/ObservationFields.h"
 #include "support/RecordingReporter.h"
+#include "support/ReferenceConversions.h"
 #include "support/TestHost.h"
 
 #include <wx/dir.h>
@@ -19,6 +27,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -52,6 +61,82 @@ int StoredRecords(const wxString& dataFolder)
     }
     return total;
 }
+// A table's records from byte 162 on, as the run reads them.
+std::string TableData(const std::string& path)
+{
+    TextModeReader reader;
+    std::string data;
+    if (!reader.Open(wxString(path)) || !reader.Seek(valtEszDataOffset))
+        return data;
+    char block[4096];
+    for (std::size_t got; (got = reader.Read(block, sizeof block)) > 0;)
+        data.append(block, got);
+    return data;
+}
+
+[[noreturn]] void Differs(const char* what, const ValtEszObservation& source)
+{
+    const std::string bytes(source.bytes, ValtEszObservation::size);
+    std::fprintf(stderr, "%s, for \"%s\"\n", what, ReferenceConversions::Visible(bytes).c_str());
+    std::abort();
+}
+
+// The stored record's date and magnitude are what the plain conversions give
+// for the source record; the reader for neither separator reads its date as
+// strtod does as well.
+void CompareRecord(const unsigned char* record, const ValtEszObservation& source, const JulianDateReader& dates)
+{
+    const double jd = ReferenceConversions::JulianDate(source.jdText(), dates) + 2400000.0;
+    if (!ReferenceConversions::SameBits(ObservationRecord::PackedJd(record), jd))
+        Differs("the Julian Date is not strtod's", source);
+    std::string magnitude = ReferenceConversions::ValtEszMagnitude(source.fainterFlag(), source.magnitudeText());
+    magnitude.resize(ObservationRecord::packedMagnitude.width, '\0');
+    if (std::memcmp(record + ObservationRecord::packedMagnitude.offset, magnitude.data(), magnitude.size()) != 0)
+        Differs("the magnitude is not \"%c%4.1f\"'s", source);
+    const JulianDateReader neither('\0');
+    if (!ReferenceConversions::SameBits(neither.Read(source.jdText()),
+                                        ReferenceConversions::JulianDate(source.jdText(), neither)))
+        Differs("the Julian Date for neither separator is not strtod's", source);
+}
+
+// Each observer's records, in the order stored, are its source records that
+// a star identification of our own accepts, in table order.
+void CompareWithReferences(const TestHost& host, const ImportOptions& options, const ImportRun& run,
+                           const std::string& starPath, const std::string& observationPath)
+{
+    const ValtEszStarTable stars(TableData(starPath));
+    const std::string observations = TableData(observationPath);
+    RecordingReporter quiet(RecordingReporter::keepTally);
+    // The run has released it; an unreadable catalogue would have ended it.
+    host.Catalogue().Load();
+    const StarIdentification identification(stars, host.Catalogue(), host.Config(), quiet);
+    for (const wxString& code : options.observers)
+    {
+        if (!CanNameObservationFile(code) || host.Observations().Open(code) != 0)
+            continue;
+        const std::string initials = ToBytes(code);
+        int stored = 0;
+        for (std::size_t at = 0; at + ValtEszObservation::size <= observations.size(); at += ValtEszObservation::size)
+        {
+            const ValtEszObservation source{observations.data() + at};
+            char star[StarIdentification::nameSize];
+            if (source.code() != initials || !identification.Identify(source, star))
+                continue;
+            if (stored == host.Observations().count())
+                Differs("an identified record is missing", source);
+            const unsigned char* record = host.Observations().Record(stored++);
+            if (std::memcmp(record + ObservationRecord::packedStar.offset, star, sizeof star) != 0)
+                Differs("a record is not of its source's star", source);
+            CompareRecord(record, source, run.julianDates());
+        }
+        if (stored != host.Observations().count())
+        {
+            std::fprintf(stderr, "more records stored than identified\n");
+            std::abort();
+        }
+        host.Observations().Discard();
+    }
+}
 } // namespace
 
 // The input holds three files cut at FuzzTarget::partSeparator: the star table
@@ -64,9 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TestHost& host = FuzzTarget::Host();
     const auto parts = FuzzTarget::Parts(data, size, 3);
     host.RemoveFiles();
-    host.WriteSource("C_CSZOT.DBF", std::string(parts[0]));
+    const std::string starPath = host.WriteSource("C_CSZOT.DBF", std::string(parts[0]));
     host.WriteProgramFile("stars.db", std::string(parts[1]));
-    host.WriteSource("c_eszl.dbf", std::string(parts[2]));
+    const std::string observationPath = host.WriteSource("c_eszl.dbf", std::string(parts[2]));
     host.Config().Write("Users", "");
 
     ImportOptions options;
@@ -95,6 +180,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string list = host.ReadProgramFile("Pelgath-rejected.txt");
     if (std::count(list.begin(), list.end(), '\n') != told.rejected)
         std::abort();
+    if (told.counts == 1)
+        CompareWithReferences(host, options, run, starPath, observationPath);
     host.Observations().Discard();
     host.Catalogue().Release();
     return 0;
