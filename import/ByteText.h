@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,56 @@ inline std::uint64_t BytesKey(std::string_view bytes)
     for (std::size_t i = 0; i < bytes.size() && i < 8 && bytes[i] != '\0'; ++i)
         key |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
     return key;
+}
+
+// The `width` bytes at `bytes` as one number, the first byte lowest, put
+// together from loads of whole words: a copy into a wider number goes through
+// memory, and reading it back whole waits for the pieces.
+template <std::size_t width>
+inline std::uint64_t LittleEndianBytes(const char* bytes)
+{
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of a word is taken as its lowest");
+    if constexpr (width >= 8)
+    {
+        std::uint64_t word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word;
+    }
+    else if constexpr (width >= 4)
+    {
+        std::uint32_t low;
+        std::memcpy(&low, bytes, sizeof low);
+        return low | LittleEndianBytes<width - 4>(bytes + 4) << 32;
+    }
+    else if constexpr (width >= 2)
+    {
+        std::uint16_t low;
+        std::memcpy(&low, bytes, sizeof low);
+        return low | LittleEndianBytes<width - 2>(bytes + 2) << 16;
+    }
+    else if constexpr (width == 1)
+        return static_cast<unsigned char>(*bytes);
+    else
+        return 0;
+}
+
+// BytesKey of a fixed-width field of `width` bytes, taken as one word instead
+// of byte by byte: a key is taken for every record of a table, and the loop
+// cost more than the lookup it serves.  Must equal
+// BytesKey(std::string_view(field, width)); the test ByteText.FieldKeyIsBytesKey
+// holds the two to the same keys.
+template <std::size_t width>
+inline std::uint64_t FieldKey(const char* field)
+{
+    static_assert(width > 0 && width <= 8, "a key holds at most 8 bytes");
+    const std::uint64_t word = LittleEndianBytes<width>(field);
+    // The top bit of each NUL byte, the bytes past the field included.  A
+    // byte of 1 above a NUL may show as one too, but never below the first.
+    const std::uint64_t nuls = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;
+    if (nuls == 0)
+        return word;
+    const int kept = __builtin_ctzll(nuls) / 8;
+    return kept == 0 ? 0 : word & (~std::uint64_t{0} >> (64 - 8 * kept));
 }
 
 // The text up to its first NUL, as the source programs' C strings end.

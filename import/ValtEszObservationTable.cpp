@@ -14,6 +14,7 @@
 namespace
 {
 constexpr std::uint64_t noCode = UINT64_MAX;
+constexpr std::size_t sparseCodes = 192;
 
 // A code as VALT_ESZ compares it with the initials (up to a NUL, at most
 // observerCodeWidth bytes), as a number that is equal exactly when the texts are; noCode for a
@@ -98,11 +99,14 @@ void ValtEszObservationTable::ReadRecords(TextModeReader& reader)
 bool ValtEszObservationTable::GroupByCode()
 {
     const std::size_t recordCount = recordBytes / ValtEszObservation::size;
-    if (recordCount > UINT32_MAX)
+    // Far more room than a table's few codes need: a code is then found at
+    // its first slot nearly always, and the processor guesses the search's
+    // end right.
+    if (recordCount > UINT32_MAX || !groupOfCode.Reserve(sparseCodes))
         return false;
     for (std::size_t record = 0; record < recordCount; ++record)
     {
-        CodeGroup* group = groupOfCode.Insert(CodeKey(Observation(record).initials()));
+        CodeGroup* group = groupOfCode.Insert(Observation(record).codeKey());
         if (group == nullptr)
             return false;
         ++group->size;
@@ -116,7 +120,7 @@ bool ValtEszObservationTable::GroupByCode()
     recordsByCode.resize(recordCount);
     for (std::size_t record = 0; record < recordCount; ++record)
     {
-        CodeGroup& group = *groupOfCode.Find(CodeKey(Observation(record).initials()));
+        CodeGroup& group = *groupOfCode.Find(Observation(record).codeKey());
         recordsByCode[group.start + group.size++] = static_cast<std::uint32_t>(record);
     }
     return true;

@@ -118,7 +118,7 @@ void ValtEszReader::SetMagnitude(unsigned char* record, const ValtEszObservation
     // text's.  The text's key ends at a NUL, as strtod reads it below.
     const std::string_view text = source.magnitudeText();
     const std::uint64_t key =
-        std::uint64_t{1} << 40 | BytesKey(text) << 8 | static_cast<unsigned char>(source.fainterFlag());
+        std::uint64_t{1} << 40 | source.magnitudeKey() << 8 | static_cast<unsigned char>(source.fainterFlag());
     unsigned char* const field = record + ObservationRecord::packedMagnitude.offset;
     if (const MagnitudeField* remembered = magnitudeFields.Find(key))
     {

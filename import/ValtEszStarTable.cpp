@@ -11,11 +11,6 @@ constexpr std::size_t harvardOffset = 14;
 constexpr std::size_t harvardWidth = 8;
 } // namespace
 
-std::uint64_t ValtEszStarTable::DesignationKey(const char* harvard)
-{
-    return BytesKey(std::string_view(harvard, harvardWidth));
-}
-
 ValtEszStarTable::ValtEszStarTable(std::string data)
 {
     Assign(std::move(data));

@@ -1,6 +1,7 @@
 #ifndef PELGATH_VALTESZSTARTABLE_H
 #define PELGATH_VALTESZSTARTABLE_H
 
+#include "import/ByteText.h"
 #include "store/FlatIndex.h"
 
 #include <cstddef>
@@ -38,7 +39,7 @@ public:
     // The 8 designation characters as VALT_ESZ compares them: the bytes up
     // to the first NUL, zeros after it, as one number; two designations are
     // equal exactly when their keys are.
-    static std::uint64_t DesignationKey(const char* harvard);
+    static std::uint64_t DesignationKey(const char* harvard) { return FieldKey<8>(harvard); }
 
 private:
     // Whether the record at `offset` holds a whole designation.
