@@ -36,11 +36,31 @@ struct ObservationRecord
     static constexpr PackedText packedCode4{84, 4, false};
     static constexpr PackedText packedText32{88, 32, false};
 
-    // The two numbers.
-    static std::int32_t PackedId(const unsigned char* in);
-    static void SetPackedId(unsigned char* out, std::int32_t id);
-    static double PackedJd(const unsigned char* in);
-    static void SetPackedJd(unsigned char* out, double jd);
+    // The two numbers.  Inline, with the bytes laid out one by one: the
+    // compiler makes each one load or store, where a call for every record
+    // of an import shows in its profile.
+    static std::int32_t PackedId(const unsigned char* in)
+    {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(GetLittleEndian(in + packedIdOffset, 4)));
+    }
+    static void SetPackedId(unsigned char* out, std::int32_t id)
+    {
+        PutLittleEndian(out + packedIdOffset, static_cast<std::uint32_t>(id), 4);
+    }
+    static double PackedJd(const unsigned char* in)
+    {
+        const std::uint64_t bits = GetLittleEndian(in + packedJdOffset, 8);
+        double jd;
+        std::memcpy(&jd, &bits, sizeof jd);
+        return jd;
+    }
+    static void SetPackedJd(unsigned char* out, double jd)
+    {
+        std::uint64_t bits;
+        static_assert(sizeof bits == sizeof jd, "the record's jd is an IEEE-754 double");
+        std::memcpy(&bits, &jd, sizeof bits);
+        PutLittleEndian(out + packedJdOffset, bits, 8);
+    }
     // How much of a text a field takes: a terminated field keeps room for
     // its NUL; an unterminated one (code4, text32) may be filled whole.
     static constexpr std::size_t FittedLength(std::size_t width, bool terminated, std::size_t length)
@@ -54,6 +74,23 @@ struct ObservationRecord
         const std::size_t length = FittedLength(field.width, field.terminated, text.size());
         if (length > 0)
             std::memcpy(out + field.offset, text.data(), length);
+    }
+
+private:
+    // The host wrote its records on little-endian machines; the bytes are
+    // laid out one by one so the file is the same whatever the byte order
+    // here.
+    static void PutLittleEndian(unsigned char* out, std::uint64_t value, int bytes)
+    {
+        for (int i = 0; i < bytes; ++i)
+            out[i] = static_cast<unsigned char>(value >> (8 * i));
+    }
+    static std::uint64_t GetLittleEndian(const unsigned char* in, int bytes)
+    {
+        std::uint64_t value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value |= static_cast<std::uint64_t>(in[i]) << (8 * i);
+        return value;
     }
 };
 
