@@ -45,11 +45,11 @@ inline std::uint64_t Load(const char* bytes, std::size_t count)
     return byte(0) | byte(count / 2) | byte(count - 1);
 }
 
-// The low `count` bytes of a word (count up to 8), with no jump: the shift
-// is split in two so that a count of 8 shifts the bit out.
+// The low `count` bytes of a word, all of them from 8 on, with no jump.
 constexpr std::uint64_t Below(std::size_t count)
 {
-    return ((std::uint64_t{1} << (4 * count)) << (4 * count)) - 1;
+    const std::uint64_t whole = ~std::uint64_t{0} * (count >= 8);
+    return whole | ((std::uint64_t{1} << (8 * (count & 7))) - 1);
 }
 
 // Every byte from the highest marked one down, whole: what a text keeps when

@@ -15,6 +15,7 @@
 
 #include <wx/intl.h>
 
+#include <climits>
 #include <cstring>
 
 namespace
@@ -114,6 +115,7 @@ bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& 
     ObservationRecord::PutPackedText(blankRecord, ObservationRecord::packedScope,
                                      ToBytes(installation.config.Read("User/" + code + "/LastUsedScope", "n/e")));
     const int countBefore = observations.count();
+    nextId = observations.NextId();
     newRecordPending = false;
 
     if (!readSource() || !SettleNewRecord())
@@ -139,9 +141,6 @@ unsigned char* ImportRun::NewRecord()
     // The records so far are filled in and kept: they can go to the disk
     // while this one and the next are made.
     observations.WriteAhead();
-    // Numbered before it is added: NextId reads the ids of added records.
-    // A record taken back gives its number to the next.
-    const int id = observations.NextId();
     unsigned char* record = observations.AppendRecord();
     if (record == nullptr)
     {
@@ -149,7 +148,12 @@ unsigned char* ImportRun::NewRecord()
         return nullptr;
     }
     std::memcpy(record, blankRecord, sizeof blankRecord);
-    ObservationRecord::SetPackedId(record, id);
+    // The file's NextId, counted here: the records are numbered in the order
+    // they are added, and only NewRecord and SettleNewRecord change the table
+    // during a pass.  The largest id has no higher number after it.
+    lastId = nextId;
+    nextId = lastId == INT_MAX ? INT_MAX : lastId + 1;
+    ObservationRecord::SetPackedId(record, lastId);
     newRecordPending = importOptions.skipStored;
     return record;
 }
@@ -165,6 +169,8 @@ bool ImportRun::SettleNewRecord()
         return true;
     case RepeatIndex::Outcome::repeated:
         observations.TakeBackLast();
+        // A record taken back gives its number to the next.
+        nextId = lastId;
         ++skippedCount;
         return true;
     case RepeatIndex::Outcome::unknown:

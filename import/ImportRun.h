@@ -88,6 +88,9 @@ private:
     int skippedCount = 0;
     // Set while a record that may yet be taken back is in the table.
     bool newRecordPending = false;
+    // The number of the record added last, and of the next.
+    int lastId = 0;
+    int nextId = 1;
 };
 
 #endif

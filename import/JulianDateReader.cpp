@@ -1,5 +1,8 @@
 #include "import/JulianDateReader.h"
 
+#include "import/ByteWords.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -15,6 +18,65 @@ char StrtodDecimalPoint()
     if (std::strtod("0,5", nullptr) == 0.5)
         return ',';
     return '\0';
+}
+
+using namespace ByteWords;
+
+const std::uint64_t wordPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+const double wordDivisors[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+
+// Eight digit values (0 to 9 a byte, the first the most significant) as a
+// number, in three multiplications (Lemire, "Quickly parsing eight digits").
+std::uint64_t EightDigits(std::uint64_t digits)
+{
+    digits = digits * 10 + (digits >> 8);
+    return ((digits & 0x000000FF000000FFull) * (100 + (1000000ull << 32))
+            + ((digits >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))
+           >> 32;
+}
+
+// The number that the `count` digits (at most 8) before byte `end` of the
+// 16 bytes (low, high) spell.
+std::uint64_t DigitsBefore(std::uint64_t low, std::uint64_t high, std::size_t end, std::size_t count)
+{
+    const std::uint64_t window = end <= 8 ? Up(low, 8 - end) : Down(low, end - 8) | Up(high, 16 - end);
+    return EightDigits((window ^ ones * '0') & ~Below(8 - count));
+}
+
+// What strtod gives, after the reader's swap of separators, for the one
+// spelling nearly every date of a source has: digits, one decimal point
+// (`point`, or `other`, which the swap makes the point) and digits, nothing
+// else, at most 16 bytes.  The digits are read eight at a time, with no loop
+// over them and no jump that depends on them; at most 15 digits make an
+// exact double, as does a power of ten up to 10^8, so one division rounds as
+// strtod rounds the decimal.  For any other text false.  ConversionEqualityTest,
+// the line conversion fuzzer and the conversion_equality program set the
+// reader against strtod over every shape of text and millions of random ones.
+bool ParseWordDecimal(std::string_view text, char point, char other, double& value)
+{
+    const std::size_t size = text.size();
+    if (size < 2 || size > 16)
+        return false;
+    const std::size_t inLow = std::min<std::size_t>(size, 8);
+    const std::uint64_t low = Load(text.data(), inLow);
+    const std::uint64_t high = size > 8 ? Load(text.data() + 8, size - 8) : 0;
+    const std::uint64_t lowOthers = ~Digits(low) & markers & Below(inLow);
+    const std::uint64_t highOthers = ~Digits(high) & markers & Below(size - inLow);
+    // Exactly one byte that is not a digit, in one of the words.
+    const std::uint64_t others = lowOthers | highOthers;
+    if ((lowOthers != 0) == (highOthers != 0) || (others & (others - 1)) != 0)
+        return false;
+    const std::size_t pointAt = LowestMarked(others) + (lowOthers != 0 ? 0 : 8);
+    const char separator = ByteAt(lowOthers != 0 ? low : high, pointAt % 8);
+    const std::size_t decimals = size - pointAt - 1;
+    // One jump for all three, which does not depend on which separator.
+    if (((separator != point) & (separator != other)) | (pointAt > 8) | (decimals > 8))
+        return false;
+    const std::uint64_t mantissa = DigitsBefore(low, high, pointAt, pointAt) * wordPowersOfTen[decimals]
+                                   + DigitsBefore(low, high, size, decimals);
+    // Below 2^53, so signed: the conversion takes one instruction.
+    value = static_cast<double>(static_cast<std::int64_t>(mantissa)) / wordDivisors[decimals];
+    return true;
 }
 
 // What strtod gives for the plain spellings every source uses: a sign, digits
@@ -76,7 +138,8 @@ double JulianDateReader::Read(std::string_view text) const
 {
     // strtod costs more than all the rest of a record.
     double value;
-    if (native == runtimePoint && ParsePlainDecimal(text, native, foreign, value))
+    if (native == runtimePoint
+        && (ParseWordDecimal(text, native, foreign, value) || ParsePlainDecimal(text, native, foreign, value)))
         return value;
     std::string converted(text);
     const std::size_t separator = converted.find(foreign);

@@ -33,7 +33,7 @@ bool KsoloReader::ReadObserver(const wxString& code)
             run.Fail(reader.error().Explain(wxString::Format(_("KSOLO database file '%s' cannot be opened."), path)));
             return false;
         }
-        if (!ImportObservationLines(reader, TextObservationLayout::ksolo, code, run))
+        if (!ImportObservationLines(reader, TextObservationLayout::ksolo, code, spellings, run))
             return false;
         reader.Close();
         run.LogSource(code, path);

@@ -1,17 +1,41 @@
 #include "import/LineReader.h"
 
-#include "import/ByteSearch.h"
+#include <cstdint>
+#include <cstring>
 
 namespace
 {
 constexpr std::size_t bufferSize = 64 * 1024;
 
-// The first CR or LF in [from, end), or end.  The lines are a hundred bytes
-// or so, where two calls of memchr a line, one for each byte, cost more in
-// starting than in searching.
+typedef char Bytes16 __attribute__((vector_size(16)));
+
+// The place of the first byte of `found` (16 lanes of 0 or -1) that is set, or
+// 16.
+std::size_t FirstFound(Bytes16 found)
+{
+    std::uint64_t halves[2];
+    std::memcpy(halves, &found, sizeof halves);
+    if (halves[0] != 0)
+        return static_cast<std::size_t>(__builtin_ctzll(halves[0])) / 8;
+    return halves[1] != 0 ? 8 + static_cast<std::size_t>(__builtin_ctzll(halves[1])) / 8 : 16;
+}
+
+// The first CR or LF in [from, end), or end, where the linePadding bytes past
+// end can be read too.  Sixteen bytes are compared at once, as the compiler's
+// vectors (SSE2 on x86-64), and no byte-by-byte tail is needed.  memchr would
+// need one pass for each byte, and the Windows runtime's goes byte by byte.
 const char* FindLineEnd(const char* from, const char* end)
 {
-    return FindEitherByte(from, end, '\r', '\n');
+    static_assert(LineReader::linePadding >= 16, "a step may read 16 bytes past the data");
+    for (; from < end; from += 16)
+    {
+        Bytes16 bytes;
+        std::memcpy(&bytes, from, sizeof bytes);
+        const std::size_t found = FirstFound((bytes == '\r') | (bytes == '\n'));
+        if (found < 16)
+            return from + found < end ? from + found : end;
+    }
+    return end;
 }
 } // namespace
 

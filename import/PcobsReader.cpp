@@ -33,5 +33,5 @@ bool PcobsReader::ReadObserver(const wxString& code)
     int skipped = 0;
     while (skipped < headerLines && reader.ReadLine(header))
         ++skipped;
-    return ImportObservationLines(reader, TextObservationLayout::pcobs, code, run);
+    return ImportObservationLines(reader, TextObservationLayout::pcobs, code, spellings, run);
 }

@@ -3,6 +3,7 @@
 
 #include "import/SourceFolder.h"
 #include "import/SourceReader.h"
+#include "import/TextObservationLayout.h"
 
 class ImportRun;
 
@@ -21,6 +22,8 @@ private:
     ImportRun& run;
     const char* const fileSuffix;
     const SourceFolder folder;
+    // The magnitude and band spellings of every file of the run.
+    ColumnSpellings spellings;
     wxString path;
 };
 

@@ -16,6 +16,12 @@ template <class Value>
 class SpellingMemo
 {
 public:
+    // Room for every spelling it keeps, so that most of them find their
+    // value at the first place they look and the look-up's loop ends
+    // where the processor expects it to.  Without the memory, the index
+    // grows as it fills.
+    SpellingMemo() { values.Reserve(limit); }
+
     template <class Convert>
     Value Of(std::uint64_t key, Convert convert)
     {

@@ -81,7 +81,7 @@ void PutColumn(unsigned char* record, PaddedColumn column)
     for (std::size_t i = 0; i < words; ++i)
     {
         std::memcpy(&word[i], column.bytes + 8 * i, sizeof word[i]);
-        const std::size_t inWord = std::min<std::size_t>(column.size > 8 * i ? column.size - 8 * i : 0, 8);
+        const std::size_t inWord = column.size - std::min(column.size, 8 * i);
         nonBlank[i] = ~ByteWords::Matches(word[i], ' ') & ByteWords::markers & ByteWords::Below(inWord);
     }
     // A word keeps its bytes up to its last that is not a blank, or all of
@@ -92,7 +92,7 @@ void PutColumn(unsigned char* record, PaddedColumn column)
     {
         const std::uint64_t kept = ByteWords::UpToHighestMarked(nonBlank[i]) | (later != 0 ? ~std::uint64_t{0} : 0);
         later |= nonBlank[i];
-        const std::uint64_t fitted = word[i] & kept & ByteWords::Below(std::min<std::size_t>(room > 8 * i ? room - 8 * i : 0, 8));
+        const std::uint64_t fitted = word[i] & kept & ByteWords::Below(room - std::min(room, 8 * i));
         std::memcpy(record + field.offset + 8 * i, &fitted, std::min<std::size_t>(8, field.width - 8 * i));
     }
 }
@@ -260,10 +260,9 @@ void PackObservationLine(std::string_view line, const TextObservationLayout& lay
 }
 
 bool ImportObservationLines(LineReader& reader, const TextObservationLayout& layout, const wxString& code,
-                            ImportRun& run)
+                            ColumnSpellings& spellings, ImportRun& run)
 {
     const std::string observer = ToBytes(code);
-    ColumnSpellings spellings;
     std::string_view line;
     while (reader.ReadLine(line))
     {

@@ -67,9 +67,10 @@ void PackReaderLine(std::string_view line, const TextObservationLayout& layout, 
                     ColumnSpellings& spellings, unsigned char* record);
 
 // Adds each remaining line of the reader that is an observation of the
-// observer `code` to the observer's file.  False when the run has ended.
+// observer `code` to the observer's file, with the spellings of the run's
+// files so far.  False when the run has ended.
 bool ImportObservationLines(LineReader& reader, const TextObservationLayout& layout, const wxString& code,
-                            ImportRun& run);
+                            ColumnSpellings& spellings, ImportRun& run);
 
 // Room for the texts below: the widest column of a layout and what the
 // conversion adds to it.  Wider columns are cut to fit; no layout has one.
