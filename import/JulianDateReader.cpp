@@ -27,7 +27,7 @@ const double wordDivisors[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 
 // Eight digit values (0 to 9 a byte, the first the most significant) as a
 // number, in three multiplications (Lemire, "Quickly parsing eight digits").
-std::uint64_t EightDigits(std::uint64_t digits)
+inline __attribute__((always_inline)) std::uint64_t EightDigits(std::uint64_t digits)
 {
     digits = digits * 10 + (digits >> 8);
     return ((digits & 0x000000FF000000FFull) * (100 + (1000000ull << 32))
@@ -37,7 +37,7 @@ std::uint64_t EightDigits(std::uint64_t digits)
 
 // The number that the `count` digits (at most 8) before byte `end` of the
 // 16 bytes (low, high) spell.
-std::uint64_t DigitsBefore(std::uint64_t low, std::uint64_t high, std::size_t end, std::size_t count)
+inline __attribute__((always_inline)) std::uint64_t DigitsBefore(std::uint64_t low, std::uint64_t high, std::size_t end, std::size_t count)
 {
     const std::uint64_t window = end <= 8 ? Up(low, 8 - end) : Down(low, end - 8) | Up(high, 16 - end);
     return EightDigits((window ^ ones * '0') & ~Below(8 - count));

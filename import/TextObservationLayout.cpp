@@ -63,38 +63,53 @@ PaddedColumn ColumnIn(std::string_view line, TextObservationLayout::Column colum
     return {line.data() + first, std::min(column.width, line.size() - first)};
 }
 
+typedef char Bytes16 __attribute__((vector_size(16)));
+
+// One bit a byte for the set lanes (0 or -1) of `lanes`, byte i to bit i:
+// each lane keeps a bit of its own, and a multiplication adds the eight bits
+// of a half into its top byte, with no carry.
+unsigned LaneBits(Bytes16 lanes)
+{
+    const Bytes16 bits = {1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128};
+    const Bytes16 kept = lanes & bits;
+    std::uint64_t halves[2];
+    std::memcpy(halves, &kept, sizeof halves);
+    return static_cast<unsigned>((halves[0] * ByteWords::ones) >> 56)
+           | static_cast<unsigned>((halves[1] * ByteWords::ones) >> 56) << 8;
+}
+
 // Copies a text column into its field, trailing blanks cut and cut to what
-// fits, as PutPackedText copies CutTrailingBlanks of the column: the column's
-// bytes are taken a word at a time, the padding's bytes masked off, and the
-// whole field is written with stores of fixed width, zeros after the text.
-// No jump depends on the bytes, which vary from line to line.  Every text
-// column of a layout is at most as wide as its field's words.  The line
-// conversion fuzzer and ConversionEqualityTest compare every field with the
-// plain conversion.
+// fits, as PutPackedText copies CutTrailingBlanks of the column: sixteen of
+// the column's bytes at a time, as the compiler's vectors (SSE2 on x86-64),
+// the padding's bytes masked off, and the whole field written with stores of
+// fixed width, zeros after the text.  No jump depends on the bytes, which
+// vary from line to line.  Every text column of a layout is at most as wide
+// as its field's vectors.  The line conversion fuzzer and
+// ConversionEqualityTest compare every field with the plain conversion.
 template <const Record::PackedText& field>
 void PutColumn(unsigned char* record, PaddedColumn column)
 {
-    constexpr std::size_t words = (field.width + 7) / 8;
+    constexpr std::size_t vectors = (field.width + 15) / 16;
+    static_assert(16 * vectors <= LineReader::linePadding, "the vectors lie within the line and its padding");
     constexpr std::size_t room = Record::FittedLength(field.width, field.terminated, field.width);
-    std::uint64_t word[words];
-    std::uint64_t nonBlank[words];
-    for (std::size_t i = 0; i < words; ++i)
+    Bytes16 bytes[vectors];
+    std::uint64_t nonBlank = 0;
+    for (std::size_t i = 0; i < vectors; ++i)
     {
-        std::memcpy(&word[i], column.bytes + 8 * i, sizeof word[i]);
-        const std::size_t inWord = column.size - std::min(column.size, 8 * i);
-        nonBlank[i] = ~ByteWords::Matches(word[i], ' ') & ByteWords::markers & ByteWords::Below(inWord);
+        std::memcpy(&bytes[i], column.bytes + 16 * i, sizeof bytes[i]);
+        nonBlank |= static_cast<std::uint64_t>(LaneBits(bytes[i] != ' ')) << (16 * i);
     }
-    // A word keeps its bytes up to its last that is not a blank, or all of
-    // them when a later word has one.  Word by word: one store of the whole
-    // array would wait for the words' own stores to reach it.
-    std::uint64_t later = 0;
-    for (std::size_t i = words; i-- > 0;)
+    nonBlank &= (std::uint64_t{1} << column.size) - 1;
+    // One past the last byte that is not a blank; 0 for none.
+    const std::size_t length = std::min<std::size_t>(63 - __builtin_clzll(nonBlank << 1 | 1), room);
+    const Bytes16 index = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    char fitted[16 * vectors];
+    for (std::size_t i = 0; i < vectors; ++i)
     {
-        const std::uint64_t kept = ByteWords::UpToHighestMarked(nonBlank[i]) | (later != 0 ? ~std::uint64_t{0} : 0);
-        later |= nonBlank[i];
-        const std::uint64_t fitted = word[i] & kept & ByteWords::Below(room - std::min(room, 8 * i));
-        std::memcpy(record + field.offset + 8 * i, &fitted, std::min<std::size_t>(8, field.width - 8 * i));
+        const Bytes16 kept = bytes[i] & (index < static_cast<char>(length - 16 * i));
+        std::memcpy(fitted + 16 * i, &kept, sizeof kept);
     }
+    std::memcpy(record + field.offset, fitted, field.width);
 }
 
 // A text cut to fit a field of at most 8 bytes, as the field's bytes.
