@@ -35,45 +35,46 @@ inline __attribute__((always_inline)) std::uint64_t EightDigits(std::uint64_t di
            >> 32;
 }
 
-// The number that the `count` digits (at most 8) before byte `end` of the
-// 16 bytes (low, high) spell.
-inline __attribute__((always_inline)) std::uint64_t DigitsBefore(std::uint64_t low, std::uint64_t high, std::size_t end, std::size_t count)
-{
-    const std::uint64_t window = end <= 8 ? Up(low, 8 - end) : Down(low, end - 8) | Up(high, 16 - end);
-    return EightDigits((window ^ ones * '0') & ~Below(8 - count));
-}
-
 // What strtod gives, after the reader's swap of separators, for the one
 // spelling nearly every date of a source has: digits, one decimal point
 // (`point`, or `other`, which the swap makes the point) and digits, nothing
-// else, at most 16 bytes.  The digits are read eight at a time, with no loop
-// over them and no jump that depends on them; at most 15 digits make an
-// exact double, as does a power of ten up to 10^8, so one division rounds as
-// strtod rounds the decimal.  For any other text false.  ConversionEqualityTest,
-// the line conversion fuzzer and the conversion_equality program set the
-// reader against strtod over every shape of text and millions of random ones.
+// else, 2 to 16 bytes, at most 8 digits on either side.  The text is taken
+// as its first and its last 8 bytes, and each side's digits are read at
+// once, with no loop over them and no jump that depends on them; at most 15
+// digits make an exact double, as does a power of ten up to 10^8, so one
+// division rounds as strtod rounds the decimal.  For any other text false.
+// ConversionEqualityTest, the line conversion fuzzer and the
+// conversion_equality program set the reader against strtod over every
+// shape of text and hundreds of millions of random ones.
 bool ParseWordDecimal(std::string_view text, char point, char other, double& value)
 {
     const std::size_t size = text.size();
     if (size < 2 || size > 16)
         return false;
-    const std::size_t inLow = std::min<std::size_t>(size, 8);
-    const std::uint64_t low = Load(text.data(), inLow);
-    const std::uint64_t high = size > 8 ? Load(text.data() + 8, size - 8) : 0;
-    const std::uint64_t lowOthers = ~Digits(low) & markers & Below(inLow);
-    const std::uint64_t highOthers = ~Digits(high) & markers & Below(size - inLow);
-    // Exactly one byte that is not a digit, in one of the words.
-    const std::uint64_t others = lowOthers | highOthers;
-    if ((lowOthers != 0) == (highOthers != 0) || (others & (others - 1)) != 0)
+    // Byte j of `last` is the text's byte size - 8 + j (lastStart + j, in
+    // unsigned arithmetic): in a text of fewer than 8 bytes, the ones before
+    // its start are zeros, and not looked at.
+    const std::uint64_t first = Load(text.data(), size);
+    const std::uint64_t last = size >= 8 ? Load(text.data() + size - 8, 8) : Up(first, 8 - size);
+    const std::size_t lastStart = size - 8;
+    const std::uint64_t firstOthers = ~Digits(first) & markers & Below(size);
+    const std::uint64_t lastOthers = ~Digits(last) & markers & ~Below(8 - std::min<std::size_t>(size, 8));
+    if ((firstOthers | lastOthers) == 0)
         return false;
-    const std::size_t pointAt = LowestMarked(others) + (lowOthers != 0 ? 0 : 8);
-    const char separator = ByteAt(lowOthers != 0 ? low : high, pointAt % 8);
+    const std::size_t pointAt = lastOthers != 0 ? lastStart + LowestMarked(lastOthers) : LowestMarked(firstOthers);
     const std::size_t decimals = size - pointAt - 1;
-    // One jump for all three, which does not depend on which separator.
-    if (((separator != point) & (separator != other)) | (pointAt > 8) | (decimals > 8))
+    const char separator = text[pointAt];
+    // Every other byte a digit: the one byte of each word that is not is
+    // the point's.  One jump for all of it, which does not depend on which
+    // separator the date has.
+    const std::uint64_t pointInFirst = pointAt < 8 ? std::uint64_t{0x80} << (8 * pointAt) : 0;
+    const std::uint64_t pointInLast = pointAt + 8 >= size ? std::uint64_t{0x80} << (8 * (pointAt - lastStart)) : 0;
+    if ((firstOthers != pointInFirst) | (lastOthers != pointInLast) | ((separator != point) & (separator != other))
+        | (pointAt > 8) | (decimals > 8))
         return false;
-    const std::uint64_t mantissa = DigitsBefore(low, high, pointAt, pointAt) * wordPowersOfTen[decimals]
-                                   + DigitsBefore(low, high, size, decimals);
+    const std::uint64_t zeros = ones * '0';
+    const std::uint64_t mantissa = EightDigits(Up(first ^ zeros, 8 - pointAt)) * wordPowersOfTen[decimals]
+                                   + EightDigits((last ^ zeros) & ~Below(8 - decimals));
     // Below 2^53, so signed: the conversion takes one instruction.
     value = static_cast<double>(static_cast<std::int64_t>(mantissa)) / wordDivisors[decimals];
     return true;
@@ -136,10 +137,19 @@ JulianDateReader::JulianDateReader(char runtimePoint)
 
 double JulianDateReader::Read(std::string_view text) const
 {
-    // strtod costs more than all the rest of a record.
+    // strtod costs more than all the rest of a record.  The common spelling
+    // is read here, and anything else apart, so that this stays a small
+    // function with little to save and restore around it.
     double value;
-    if (native == runtimePoint
-        && (ParseWordDecimal(text, native, foreign, value) || ParsePlainDecimal(text, native, foreign, value)))
+    if (native == runtimePoint && ParseWordDecimal(text, native, foreign, value))
+        return value;
+    return ReadOther(text);
+}
+
+double JulianDateReader::ReadOther(std::string_view text) const
+{
+    double value;
+    if (native == runtimePoint && ParsePlainDecimal(text, native, foreign, value))
         return value;
     std::string converted(text);
     const std::size_t separator = converted.find(foreign);

@@ -23,6 +23,9 @@ public:
     char foreignDecimal() const { return foreign; }
 
 private:
+    // The texts that Read does not read itself.  Never inlined into Read.
+    [[gnu::noinline]] double ReadOther(std::string_view text) const;
+
     char runtimePoint;
     char native;
     char foreign;

@@ -132,17 +132,27 @@ ColumnSpellings::BandFields BandFieldsOf(std::string_view column)
             static_cast<std::uint32_t>(FieldWord<Record::packedCode4>(codes))};
 }
 
+// Up to 7 bytes, 8 of which can be read, as one number, equal exactly when
+// the texts are: their bytes, and their length in the top byte, so that a
+// text cut short by the line's end has a key of its own.  Never 0.
+std::uint64_t SpellingKey(const char* bytes, std::size_t size)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return (word & ByteWords::Below(size)) | static_cast<std::uint64_t>(size + 1) << 56;
+}
+
+std::uint64_t SpellingKey(PaddedColumn column)
+{
+    return SpellingKey(column.bytes, column.size);
+}
+
 // What convert() gives for the column, converted once for each spelling of
-// up to 7 bytes: the key is its bytes, with its length in the top byte, so
-// that a spelling cut short by the line's end has a key of its own.
+// up to 7 bytes.
 template <class Value, class Convert>
 Value Spelled(SpellingMemo<Value>& memo, PaddedColumn column, Convert convert)
 {
-    if (column.size >= 8)
-        return convert();
-    std::uint64_t word;
-    std::memcpy(&word, column.bytes, sizeof word);
-    return memo.Of((word & ByteWords::Below(column.size)) | static_cast<std::uint64_t>(column.size) << 56, convert);
+    return column.size < 8 ? memo.Of(SpellingKey(column), convert) : convert();
 }
 } // namespace
 
@@ -278,10 +288,16 @@ bool ImportObservationLines(LineReader& reader, const TextObservationLayout& lay
                             ColumnSpellings& spellings, ImportRun& run)
 {
     const std::string observer = ToBytes(code);
+    char observerBytes[8] = {};
+    observer.copy(observerBytes, sizeof observerBytes);
+    const std::uint64_t observerKey = observer.size() < 8 ? SpellingKey(observerBytes, observer.size()) : 0;
     std::string_view line;
     while (reader.ReadLine(line))
     {
-        if (!IsObservationOf(line, layout, observer))
+        // IsObservationOf, with the column and the code each taken as one
+        // number: equal exactly when the two are.  A code of 8 bytes or more
+        // is longer than any observer column, and 0 is no column's key.
+        if (line.empty() || SpellingKey(ColumnIn(line, layout.observer)) != observerKey)
             continue;
         unsigned char* record = run.NewRecord();
         if (record == nullptr)
