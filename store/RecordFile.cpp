@@ -14,7 +14,6 @@ namespace
 {
 const unsigned char versionTwoHeader[8] = {'/', 'O', 'B', 'S', ':', 'V', '2', '\0'};
 const int headerSize = sizeof versionTwoHeader;
-const int growthStep = 16;
 
 // Reads until the buffer is full or the file ends; -1 on a read error.
 long long ReadAll(wxFile& file, unsigned char* buffer, size_t size)
@@ -161,9 +160,9 @@ std::string_view RecordFile::Header() const
     return std::string_view(reinterpret_cast<const char*>(versionTwoHeader), headerSize);
 }
 
-void RecordFile::WriteAhead()
+void RecordFile::WriteAheadDue()
 {
-    if (filePath.empty() || !isModified || !writer.Due(recordCount))
+    if (filePath.empty() || !isModified)
         return;
     // Save writes the whole table after a failure here, and it is Save that
     // reports what goes wrong.
@@ -186,28 +185,21 @@ void RecordFile::Discard()
     ++tableResets;
 }
 
-unsigned char* RecordFile::AppendRecord()
+bool RecordFile::GrowByStep()
 {
-    if (recordCount == recordCapacity)
-    {
-        if (recordCapacity > INT_MAX - growthStep)
-            return nullptr;
-        const int grown = recordCapacity + growthStep;
-        const size_t needed = static_cast<size_t>(grown) * bytesPerRecord;
-        // The logical room grows by 16 records, but the memory grows
-        // geometrically, so a long import moves each record a bounded number
-        // of times; when doubling is refused a smaller step is tried, never
-        // one that would make the remaining appends quadratic.
-        if (blockSize < needed && !Reserve(std::max(needed, 2 * blockSize))
-            && !Reserve(std::max(needed, blockSize + blockSize / 8)))
-            return nullptr;
-        recordCapacity = grown;
-    }
-    unsigned char* added = records + static_cast<size_t>(recordCount) * bytesPerRecord;
-    ++recordCount;
-    modifiedBeforeAppend = isModified;
-    isModified = true;
-    return added;
+    if (recordCapacity > INT_MAX - growthStep)
+        return false;
+    const int grown = recordCapacity + growthStep;
+    const size_t needed = static_cast<size_t>(grown) * bytesPerRecord;
+    // The logical room grows by 16 records, but the memory grows
+    // geometrically, so a long import moves each record a bounded number
+    // of times; when doubling is refused a smaller step is tried, never
+    // one that would make the remaining appends quadratic.
+    if (blockSize < needed && !Reserve(std::max(needed, 2 * blockSize))
+        && !Reserve(std::max(needed, blockSize + blockSize / 8)))
+        return false;
+    recordCapacity = grown;
+    return true;
 }
 
 void RecordFile::TakeBackLast()

@@ -29,7 +29,13 @@ public:
     // is left with only the rest: for a caller that never changes a record
     // once it has added a later one.  Done a piece of some size at a time;
     // when it fails, nothing is said and Save writes the whole table itself.
-    void WriteAhead();
+    void WriteAhead()
+    {
+        // Asked for every record an import adds: the rest is seen to only
+        // when a piece is due.
+        if (writer.Due(recordCount))
+            WriteAheadDue();
+    }
     // Drops the records without writing anything, for a table that must not
     // reach the disk any more (after a failed load or save).  Like Close, it
     // keeps the memory for the next table: an import fills the one
@@ -40,7 +46,16 @@ public:
     // Room for one more record at the end, for the caller to fill whole: a
     // record packed in place is not copied again.  nullptr when the table
     // cannot grow.
-    unsigned char* AppendRecord();
+    unsigned char* AppendRecord()
+    {
+        if (recordCount == recordCapacity && !GrowByStep())
+            return nullptr;
+        unsigned char* added = records + static_cast<size_t>(recordCount) * bytesPerRecord;
+        ++recordCount;
+        modifiedBeforeAppend = isModified;
+        isModified = true;
+        return added;
+    }
     // Takes back the record that the last AppendRecord added, for an owner
     // that finds, once it has filled it in, that it must not be stored: the
     // table is as it was before, unchanged if it was unchanged.
@@ -94,7 +109,14 @@ private:
     unsigned tableResets = 0;
     SystemError lastError;
 
+    // What recordCapacity grows by.
+    static constexpr int growthStep = 16;
+
     bool KeyEquals(const unsigned char* record, const unsigned char* key) const;
+    // Room for 16 more records; false, with the table as it was, when there
+    // is no memory for them.
+    bool GrowByStep();
+    void WriteAheadDue();
     bool Reserve(std::size_t bytes);
     // The absolute path of the file, as Save writes it.
     wxString SaveTarget() const;
