@@ -10,14 +10,19 @@ namespace
 const int nameLength = sizeof(StarCatalogueEntry::name);
 
 // The name up to its NUL as a key; false for a name that fills its field
-// without one, which no lookup can match.
+// without one, which no lookup can match.  Searched here, not by memchr: the
+// Windows runtime's goes byte by byte through a call for every name.
 bool KeyOf(const char* name, StarName& key)
 {
-    const void* end = std::memchr(name, '\0', nameLength);
-    if (end == nullptr)
-        return false;
-    std::memcpy(key.bytes, name, static_cast<std::size_t>(static_cast<const char*>(end) - name));
-    return true;
+    for (int length = 0; length < nameLength; ++length)
+    {
+        if (name[length] == '\0')
+        {
+            std::memcpy(key.bytes, name, static_cast<std::size_t>(length));
+            return true;
+        }
+    }
+    return false;
 }
 } // namespace
 
@@ -26,13 +31,19 @@ bool StarName::operator==(const StarName& other) const
     return std::memcmp(bytes, other.bytes, sizeof bytes) == 0;
 }
 
-// FNV-1a over the name's bytes.
+// The name's 12 bytes as two words, the second scattered by an odd
+// multiplier before the two are joined, so that names alike in both halves
+// do not meet; the index's own mix then spreads every bit over the slot
+// number.  Hashed a byte at a time, the catalogue's 40,000 names took a
+// twelve-step chain of multiplications each.
 std::uint64_t IndexHash(const StarName& name)
 {
-    std::uint64_t hash = 0xCBF29CE484222325ull;
-    for (const char byte : name.bytes)
-        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3ull;
-    return hash;
+    static_assert(sizeof name.bytes == 12, "a name is one word and a half");
+    std::uint64_t first;
+    std::uint32_t second;
+    std::memcpy(&first, name.bytes, sizeof first);
+    std::memcpy(&second, name.bytes + sizeof first, sizeof second);
+    return first ^ second * 0xC2B2AE3D27D4EB4Full;
 }
 
 StarCatalogue::StarCatalogue(const HostConfig& config)
@@ -63,8 +74,14 @@ void StarCatalogue::ForgetNames() const
 
 bool StarCatalogue::IndexNames() const
 {
+    // Room for every name at once when the index starts over, instead of
+    // growing it step by step through the catalogue.
     return namesIndexed.Update(
-        count(), resets(), [&] { firstByName.Clear(); },
+        count(), resets(),
+        [&] {
+            firstByName.Clear();
+            firstByName.Reserve(static_cast<std::size_t>(count()));
+        },
         [&](int index) {
             StarName name;
             if (!KeyOf(reinterpret_cast<const char*>(Record(index)), name))
