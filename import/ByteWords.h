@@ -119,6 +119,22 @@ constexpr std::uint64_t Up(std::uint64_t word, std::size_t count)
 {
     return count >= 8 ? 0 : word << (8 * count);
 }
+
+// Sixteen bytes as the compiler's vectors (SSE2 on x86-64, which every
+// 64-bit x86 processor has).
+typedef char Bytes16 __attribute__((vector_size(16)));
+
+// One bit a byte for the set lanes (0 or -1) of `lanes`, byte i to bit i:
+// each lane keeps a bit of its own, and a multiplication adds the eight bits
+// of a half into its top byte, with no carry.
+inline unsigned LaneBits(Bytes16 lanes)
+{
+    const Bytes16 bits = {1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128};
+    const Bytes16 kept = lanes & bits;
+    std::uint64_t halves[2];
+    std::memcpy(halves, &kept, sizeof halves);
+    return static_cast<unsigned>((halves[0] * ones) >> 56) | static_cast<unsigned>((halves[1] * ones) >> 56) << 8;
+}
 } // namespace ByteWords
 
 #endif

@@ -1,5 +1,7 @@
 #include "import/LineReader.h"
 
+#include "import/ByteWords.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -7,33 +9,32 @@ namespace
 {
 constexpr std::size_t bufferSize = 64 * 1024;
 
-typedef char Bytes16 __attribute__((vector_size(16)));
-
-// The place of the first byte of `found` (16 lanes of 0 or -1) that is set, or
-// 16.
-std::size_t FirstFound(Bytes16 found)
-{
-    std::uint64_t halves[2];
-    std::memcpy(halves, &found, sizeof halves);
-    if (halves[0] != 0)
-        return static_cast<std::size_t>(__builtin_ctzll(halves[0])) / 8;
-    return halves[1] != 0 ? 8 + static_cast<std::size_t>(__builtin_ctzll(halves[1])) / 8 : 16;
-}
+using ByteWords::Bytes16;
 
 // The first CR or LF in [from, end), or end, where the linePadding bytes past
-// end can be read too.  Sixteen bytes are compared at once, as the compiler's
-// vectors (SSE2 on x86-64), and no byte-by-byte tail is needed.  memchr would
-// need one pass for each byte, and the Windows runtime's goes byte by byte.
+// end can be read too.  Thirty-two bytes are compared at once, as the
+// compiler's vectors, with one jump for them, and no byte-by-byte tail is
+// needed.  memchr would need one pass for each byte, and the Windows
+// runtime's goes byte by byte.
 const char* FindLineEnd(const char* from, const char* end)
 {
-    static_assert(LineReader::linePadding >= 16, "a step may read 16 bytes past the data");
-    for (; from < end; from += 16)
+    static_assert(LineReader::linePadding >= 32, "a step may read 32 bytes past the data");
+    for (; from < end; from += 32)
     {
-        Bytes16 bytes;
-        std::memcpy(&bytes, from, sizeof bytes);
-        const std::size_t found = FirstFound((bytes == '\r') | (bytes == '\n'));
-        if (found < 16)
-            return from + found < end ? from + found : end;
+        Bytes16 low;
+        Bytes16 high;
+        std::memcpy(&low, from, sizeof low);
+        std::memcpy(&high, from + 16, sizeof high);
+        const Bytes16 inLow = (low == '\r') | (low == '\n');
+        const Bytes16 inHigh = (high == '\r') | (high == '\n');
+        const Bytes16 inEither = inLow | inHigh;
+        std::uint64_t either[2];
+        std::memcpy(either, &inEither, sizeof either);
+        if ((either[0] | either[1]) == 0)
+            continue;
+        const unsigned found = ByteWords::LaneBits(inLow) | ByteWords::LaneBits(inHigh) << 16;
+        const char* const at = from + __builtin_ctz(found);
+        return at < end ? at : end;
     }
     return end;
 }

@@ -63,25 +63,12 @@ PaddedColumn ColumnIn(std::string_view line, TextObservationLayout::Column colum
     return {line.data() + first, std::min(column.width, line.size() - first)};
 }
 
-typedef char Bytes16 __attribute__((vector_size(16)));
-
-// One bit a byte for the set lanes (0 or -1) of `lanes`, byte i to bit i:
-// each lane keeps a bit of its own, and a multiplication adds the eight bits
-// of a half into its top byte, with no carry.
-unsigned LaneBits(Bytes16 lanes)
-{
-    const Bytes16 bits = {1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128};
-    const Bytes16 kept = lanes & bits;
-    std::uint64_t halves[2];
-    std::memcpy(halves, &kept, sizeof halves);
-    return static_cast<unsigned>((halves[0] * ByteWords::ones) >> 56)
-           | static_cast<unsigned>((halves[1] * ByteWords::ones) >> 56) << 8;
-}
+using ByteWords::Bytes16;
+using ByteWords::LaneBits;
 
 // Copies a text column into its field, trailing blanks cut and cut to what
 // fits, as PutPackedText copies CutTrailingBlanks of the column: sixteen of
-// the column's bytes at a time, as the compiler's vectors (SSE2 on x86-64),
-// the padding's bytes masked off, and the whole field written with stores of
+// the column's bytes at a time, the padding's bytes masked off, and the whole field written with stores of
 // fixed width, zeros after the text.  No jump depends on the bytes, which
 // vary from line to line.  Every text column of a layout is at most as wide
 // as its field's vectors.  The line conversion fuzzer and
