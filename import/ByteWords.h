@@ -8,11 +8,12 @@
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of a word is taken as its lowest");
 
 // A few bytes of a fixed column held in one 64-bit word, the first byte
-// lowest, and looked at all at once: the conversions of a source line take
-// each column's blanks, digits and separators in a handful of instructions,
-// where a loop over the bytes takes a jump for each, and a line's shapes vary
-// too much for the jumps to be foreseen.  A byte's "marker" is its top bit
-// in a word of markers.  Nothing here carries from one byte into the next.
+// lowest, or sixteen in a vector, and looked at all at once: the conversions
+// of a source line take each column's blanks, digits and separators in a
+// handful of instructions, where a loop over the bytes takes a jump for each,
+// and a line's shapes vary too much for the jumps to be foreseen.  A byte's
+// "marker" is its top bit in a word of markers.  Nothing here carries from
+// one byte into the next.
 namespace ByteWords
 {
 constexpr std::uint64_t ones = 0x0101010101010101ull;
@@ -52,28 +53,6 @@ constexpr std::uint64_t Below(std::size_t count)
     return whole | ((std::uint64_t{1} << (8 * (count & 7))) - 1);
 }
 
-// Every byte from the highest marked one down, whole: what a text keeps when
-// its trailing bytes that are not marked are cut.
-constexpr std::uint64_t UpToHighestMarked(std::uint64_t marked)
-{
-    marked |= marked >> 8;
-    marked |= marked >> 16;
-    marked |= marked >> 32;
-    return (marked >> 7) * 0xFF;
-}
-
-// A marker at every byte that is zero.
-constexpr std::uint64_t ZeroBytes(std::uint64_t word)
-{
-    return ~(((word & ~markers) + ~markers) | word) & markers;
-}
-
-// A marker at every byte equal to `byte`.
-constexpr std::uint64_t Matches(std::uint64_t word, char byte)
-{
-    return ZeroBytes(word ^ (ones * static_cast<unsigned char>(byte)));
-}
-
 // A marker at every byte that is an ASCII digit.
 constexpr std::uint64_t Digits(std::uint64_t word)
 {
@@ -84,34 +63,11 @@ constexpr std::uint64_t Digits(std::uint64_t word)
     return fromZero & ~pastNine & ~word & markers;
 }
 
-// Where the lowest and the highest marker stand, as byte positions; the
-// word must hold one.
+// Where the lowest marker stands, as a byte position; the word must hold
+// one.
 inline std::size_t LowestMarked(std::uint64_t marked)
 {
     return static_cast<std::size_t>(__builtin_ctzll(marked)) / 8;
-}
-inline std::size_t HighestMarked(std::uint64_t marked)
-{
-    return static_cast<std::size_t>(63 - __builtin_clzll(marked)) / 8;
-}
-
-// How many bytes the marked ones would be if they were stacked from byte 0;
-// the bits of a marker word gathered into one bit a byte, byte i to bit i.
-inline unsigned BitsOf(std::uint64_t marked)
-{
-    return static_cast<unsigned>(((marked >> 7) * 0x0102040810204080ull) >> 56);
-}
-
-// The byte at `index` (0 to 7).
-constexpr char ByteAt(std::uint64_t word, std::size_t index)
-{
-    return static_cast<char>(word >> (8 * index));
-}
-
-// The word moved down by `count` bytes (up to 8), zeros coming in above.
-constexpr std::uint64_t Down(std::uint64_t word, std::size_t count)
-{
-    return count >= 8 ? 0 : word >> (8 * count);
 }
 
 // The word moved up by `count` bytes (up to 8), zeros coming in below.
