@@ -115,8 +115,7 @@ ColumnSpellings::BandFields BandFieldsOf(std::string_view column)
 {
     char room[columnTextRoom];
     const auto [band, codes] = SplitBandColumn(column, room);
-    return {FieldWord<Record::packedBand>(band),
-            static_cast<std::uint32_t>(FieldWord<Record::packedCode4>(codes))};
+    return {FieldWord<Record::packedBand>(band), static_cast<std::uint32_t>(FieldWord<Record::packedCode4>(codes))};
 }
 
 // Up to 7 bytes, 8 of which can be read, as one number, equal exactly when
@@ -135,11 +134,40 @@ std::uint64_t SpellingKey(PaddedColumn column)
 }
 
 // What convert() gives for the column, converted once for each spelling of
-// up to 7 bytes.
+// up to 7 bytes when there is a memo.
 template <class Value, class Convert>
-Value Spelled(SpellingMemo<Value>& memo, PaddedColumn column, Convert convert)
+Value Spelled(SpellingMemo<Value>* memo, PaddedColumn column, Convert convert)
 {
-    return column.size < 8 ? memo.Of(SpellingKey(column), convert) : convert();
+    return memo != nullptr && column.size < 8 ? memo->Of(SpellingKey(column), convert) : convert();
+}
+
+std::uint64_t MagnitudeField(PaddedColumn column, ColumnSpellings* spellings)
+{
+    return Spelled(spellings != nullptr ? &spellings->magnitudes : nullptr, column, [&] {
+        char room[columnTextRoom];
+        return FieldWord<Record::packedMagnitude>(NormaliseMagnitudeText(column.Text(), room));
+    });
+}
+
+ColumnSpellings::BandFields BandFields(PaddedColumn column, ColumnSpellings* spellings)
+{
+    return Spelled(spellings != nullptr ? &spellings->bands : nullptr, column,
+                   [&] { return BandFieldsOf(column.Text()); });
+}
+// PackReaderLine, with the spellings remembered where there are `spellings`.
+void PackPaddedLine(std::string_view line, const TextObservationLayout& layout, const JulianDateReader& dates,
+                    ColumnSpellings* spellings, unsigned char* record)
+{
+    PutColumn<Record::packedStar>(record, ColumnIn(line, layout.star));
+    Record::SetPackedJd(record, dates.Read(ColumnIn(line, layout.julianDate).Text()));
+    const std::uint64_t magnitude = MagnitudeField(ColumnIn(line, layout.magnitude), spellings);
+    std::memcpy(record + Record::packedMagnitude.offset, &magnitude, Record::packedMagnitude.width);
+    const ColumnSpellings::BandFields band = BandFields(ColumnIn(line, layout.bandAndCodes), spellings);
+    std::memcpy(record + Record::packedBand.offset, &band.band, Record::packedBand.width);
+    std::memcpy(record + Record::packedCode4.offset, &band.code4, Record::packedCode4.width);
+    PutColumn<Record::packedText11>(record, ColumnIn(line, layout.text11));
+    PutColumn<Record::packedText7>(record, ColumnIn(line, layout.text7));
+    PutColumn<Record::packedText32>(record, ColumnIn(line, layout.text32));
 }
 } // namespace
 
@@ -238,27 +266,6 @@ bool IsObservationOf(std::string_view line, const TextObservationLayout& layout,
     return true;
 }
 
-void PackReaderLine(std::string_view line, const TextObservationLayout& layout, const JulianDateReader& dates,
-                    ColumnSpellings& spellings, unsigned char* record)
-{
-    PutColumn<Record::packedStar>(record, ColumnIn(line, layout.star));
-    Record::SetPackedJd(record, dates.Read(ColumnIn(line, layout.julianDate).Text()));
-    const PaddedColumn magnitude = ColumnIn(line, layout.magnitude);
-    const std::uint64_t magnitudeField = Spelled(spellings.magnitudes, magnitude, [&] {
-        char room[columnTextRoom];
-        return FieldWord<Record::packedMagnitude>(NormaliseMagnitudeText(magnitude.Text(), room));
-    });
-    std::memcpy(record + Record::packedMagnitude.offset, &magnitudeField, Record::packedMagnitude.width);
-    const PaddedColumn bandAndCodes = ColumnIn(line, layout.bandAndCodes);
-    const ColumnSpellings::BandFields band =
-        Spelled(spellings.bands, bandAndCodes, [&] { return BandFieldsOf(bandAndCodes.Text()); });
-    std::memcpy(record + Record::packedBand.offset, &band.band, Record::packedBand.width);
-    std::memcpy(record + Record::packedCode4.offset, &band.code4, Record::packedCode4.width);
-    PutColumn<Record::packedText11>(record, ColumnIn(line, layout.text11));
-    PutColumn<Record::packedText7>(record, ColumnIn(line, layout.text7));
-    PutColumn<Record::packedText32>(record, ColumnIn(line, layout.text32));
-}
-
 void PackObservationLine(std::string_view line, const TextObservationLayout& layout, const JulianDateReader& dates,
                          unsigned char* record)
 {
@@ -267,8 +274,13 @@ void PackObservationLine(std::string_view line, const TextObservationLayout& lay
     const std::string_view kept = line.substr(0, longestLine);
     if (!kept.empty())
         std::memcpy(padded, kept.data(), kept.size());
-    ColumnSpellings spellings;
-    PackReaderLine(std::string_view(padded, kept.size()), layout, dates, spellings, record);
+    PackPaddedLine(std::string_view(padded, kept.size()), layout, dates, nullptr, record);
+}
+
+void PackReaderLine(std::string_view line, const TextObservationLayout& layout, const JulianDateReader& dates,
+                    ColumnSpellings& spellings, unsigned char* record)
+{
+    PackPaddedLine(line, layout, dates, &spellings, record);
 }
 
 bool ImportObservationLines(LineReader& reader, const TextObservationLayout& layout, const wxString& code,
