@@ -68,11 +68,12 @@ using ByteWords::LaneBits;
 
 // Copies a text column into its field, trailing blanks cut and cut to what
 // fits, as PutPackedText copies CutTrailingBlanks of the column: sixteen of
-// the column's bytes at a time, the padding's bytes masked off, and the whole field written with stores of
-// fixed width, zeros after the text.  No jump depends on the bytes, which
-// vary from line to line.  Every text column of a layout is at most as wide
-// as its field's vectors.  The line conversion fuzzer and
-// ConversionEqualityTest compare every field with the plain conversion.
+// the column's bytes at a time, the padding's bytes masked off, and the whole
+// field written with stores of fixed width, zeros after the text.  No jump
+// depends on the bytes, which vary from line to line.  Every text column of a
+// layout is at most as wide as its field's vectors.  The line conversion
+// fuzzer and ConversionEqualityTest compare every field with the plain
+// conversion.
 template <const Record::PackedText& field>
 void PutColumn(unsigned char* record, PaddedColumn column)
 {
@@ -93,7 +94,8 @@ void PutColumn(unsigned char* record, PaddedColumn column)
     char fitted[16 * vectors];
     for (std::size_t i = 0; i < vectors; ++i)
     {
-        const Bytes16 kept = bytes[i] & (index < static_cast<char>(length - 16 * i));
+        const int inVector = static_cast<int>(length) - 16 * static_cast<int>(i);
+        const Bytes16 kept = bytes[i] & (index < static_cast<char>(std::max(inVector, 0)));
         std::memcpy(fitted + 16 * i, &kept, sizeof kept);
     }
     std::memcpy(record + field.offset, fitted, field.width);
@@ -154,6 +156,7 @@ ColumnSpellings::BandFields BandFields(PaddedColumn column, ColumnSpellings* spe
     return Spelled(spellings != nullptr ? &spellings->bands : nullptr, column,
                    [&] { return BandFieldsOf(column.Text()); });
 }
+
 // PackReaderLine, with the spellings remembered where there are `spellings`.
 void PackPaddedLine(std::string_view line, const TextObservationLayout& layout, const JulianDateReader& dates,
                     ColumnSpellings* spellings, unsigned char* record)
