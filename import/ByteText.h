@@ -79,6 +79,8 @@ inline std::uint64_t FieldKey(const char* field)
 
 // The text up to its first NUL, as the source programs' C strings end.
 std::string_view UpToNul(std::string_view text);
+// The text up to the first `stop` byte, all of it when there is none.
+std::string_view UpToByte(std::string_view text, char stop);
 
 // The C runtime's upper-casing under the locale in force, byte by byte, as the
 // source programs upper-cased codes and names; every other byte stays.

@@ -19,10 +19,12 @@
 namespace
 {
 
+// Views, whose lengths are known: most names differ from an alias in length
+// and are told apart without a comparison of their bytes.
 struct StarNameAlias
 {
-    const char* valtEsz;
-    const char* host;
+    std::string_view valtEsz;
+    std::string_view host;
 };
 
 // VALT_ESZ's names for stars that the host's catalogue knows under another
@@ -46,8 +48,7 @@ StarIdentification::StarIdentification(const ValtEszStarTable& starTable, const 
 
 std::string StarIdentification::ComposeStarName(const ValtEszStarRecord& record)
 {
-    const std::string_view name = UpToNul(record.name());
-    std::string composed(name.substr(0, name.find(' ')));
+    std::string composed(UpToByte(UpToNul(record.name()), ' '));
     if (composed.size() < 5)
         composed += ' ';
     if (composed.size() < 6)
@@ -60,8 +61,8 @@ std::string StarIdentification::HostName(std::string composed)
     composed = RuntimeUpperCase(std::move(composed));
     for (const StarNameAlias& alias : starNameAliases)
     {
-        if (composed == alias.valtEsz)
-            return alias.host;
+        if (std::string_view(composed) == alias.valtEsz)
+            return std::string(alias.host);
     }
     return composed;
 }
