@@ -160,10 +160,11 @@ private:
         return static_cast<std::size_t>((IndexHash(key) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
     }
 
-    // The key's slot, or the empty one where it would go.
+    // The key's slot, or the empty one where it would go.  The mask from the
+    // bits, not from the vector's size: that is a division by the slot's size.
     std::size_t SlotOf(const Key& key) const
     {
-        const std::size_t mask = slots.size() - 1;
+        const std::size_t mask = (std::size_t{1} << bits) - 1;
         std::size_t index = FirstSlot(key);
         while (slots[index].Used() && !(slots[index].key == key))
             index = (index + 1) & mask;
