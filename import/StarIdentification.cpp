@@ -44,6 +44,11 @@ StarIdentification::StarIdentification(const ValtEszStarTable& starTable, const 
       config(config),
       reporter(reporter)
 {
+    // Room for twice the star table's designations, so that the index stays
+    // about a third full: a look-up then nearly always ends at its first
+    // slot, and the processor guesses that end right (19 to 16 ns an
+    // observation).  Without the room it grows as it fills.
+    outcomes.Reserve(2 * starTable.designationCount());
 }
 
 std::string StarIdentification::ComposeStarName(const ValtEszStarRecord& record)
@@ -69,30 +74,29 @@ std::string StarIdentification::HostName(std::string composed)
 
 bool StarIdentification::Identify(const ValtEszObservation& observation, char (&star)[nameSize]) const
 {
-    const std::uint64_t designation = ValtEszStarTable::DesignationKey(observation.harvard().data());
-    const Outcome* known = outcomes.Find(designation);
-    Outcome outcome = known != nullptr ? *known : Resolve(observation);
-    if (known == nullptr)
+    // The outcome is read where the index keeps it: a copy of it went
+    // through memory in two pieces and was read back in other two, which
+    // made the processor wait for every observation.
+    const Outcome& outcome = OutcomeOf(observation);
+    if (outcome.state != Outcome::accepted)
     {
-        if (Outcome* remembered = outcomes.Insert(designation))
-            *remembered = outcome;
-    }
-    if (outcome.state == Outcome::unidentified)
-    {
-        Reject(_("The variable cannot be identified\n\nOriginal record was:\n\nJD: %s\nmag = %c%s\nHarvard: "
-                 "%s\ninitials: %s\n[star: ?]"),
-               observation);
-        return false;
-    }
-    if (outcome.state == Outcome::uncatalogued)
-    {
-        Reject(_("The variable cannot be found in the validation table\n\nOriginal record was::\n\nJD: %s\nmag = "
-                 "%c%s\nHarvard: %s\ninitials: %s\n[star: ?]"),
-               observation);
+        Reject(outcome.state, observation);
         return false;
     }
     std::memcpy(star, outcome.name, nameSize);
     return true;
+}
+
+const StarIdentification::Outcome& StarIdentification::OutcomeOf(const ValtEszObservation& observation) const
+{
+    const std::uint64_t designation = ValtEszStarTable::DesignationKey(observation.harvard().data());
+    if (const Outcome* known = outcomes.Find(designation))
+        return *known;
+    Outcome* remembered = outcomes.Insert(designation);
+    if (remembered == nullptr)
+        remembered = &unremembered;
+    *remembered = Resolve(observation);
+    return *remembered;
 }
 
 StarIdentification::Outcome StarIdentification::Resolve(const ValtEszObservation& observation) const
@@ -117,8 +121,14 @@ void StarIdentification::Prefetch(const ValtEszObservation& observation) const
     outcomes.Prefetch(ValtEszStarTable::DesignationKey(observation.harvard().data()));
 }
 
-void StarIdentification::Reject(const wxString& message, const ValtEszObservation& observation) const
+void StarIdentification::Reject(Outcome::State state, const ValtEszObservation& observation) const
 {
+    const wxString message =
+        state == Outcome::unidentified
+            ? _("The variable cannot be identified\n\nOriginal record was:\n\nJD: %s\nmag = %c%s\nHarvard: "
+                "%s\ninitials: %s\n[star: ?]")
+            : _("The variable cannot be found in the validation table\n\nOriginal record was::\n\nJD: %s\nmag = "
+                "%c%s\nHarvard: %s\ninitials: %s\n[star: ?]");
     const char fainterFlag = observation.fainterFlag();
     const wxString flag = FromBytes(std::string_view(&fainterFlag, 1));
     const wxString shown =

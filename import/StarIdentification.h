@@ -60,8 +60,11 @@ private:
         char name[nameSize] = {};
     };
 
+    // The outcome of the observation's designation, worked out the first
+    // time and remembered.
+    const Outcome& OutcomeOf(const ValtEszObservation& observation) const;
     Outcome Resolve(const ValtEszObservation& observation) const;
-    void Reject(const wxString& message, const ValtEszObservation& observation) const;
+    void Reject(Outcome::State state, const ValtEszObservation& observation) const;
 
     const ValtEszStarTable& starTable;
     const StarCatalogue& catalogue;
@@ -72,6 +75,8 @@ private:
     // it the outcome is simply worked out again next time.  The star table
     // and the catalogue stay as they are while this object is used.
     mutable FlatIndex<std::uint64_t, Outcome> outcomes;
+    // The last outcome that found no room in the index.
+    mutable Outcome unremembered;
 };
 
 #endif
