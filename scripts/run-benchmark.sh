@@ -6,7 +6,8 @@
 # With --windows first, it also builds the Windows benchmark into
 # build-windows/ and runs it under Wine (prefix build-windows/wine), after the
 # Linux one, on the same data in the same folder, and sets the two builds'
-# processor time per record side by side.  PELGATH_BENCH_BUILD and
+# figures side by side: processor time per record, own time per record and
+# the ratio to the floor.  PELGATH_BENCH_BUILD and
 # PELGATH_WINDOWS_BUILD name other build folders.
 set -e
 cd "$(dirname "$0")/.."
@@ -69,24 +70,35 @@ if [ -n "$before" ] && [ -n "$after" ]; then
 fi
 
 echo
-echo "Processor time per record of an import run, the Windows build's beside the Linux build's:"
+echo "The Windows build beside the Linux build: an import run's processor time per record, its own"
+echo "time per record (the processor time less the floor's) and the ratio of its time to the floor's:"
 awk '
     FNR == 1 { file++ }
-    /^[^ ]/ { name = $0 }
-    /^  processor/ { perRecord[file, name] = $4; if (file == 1) names[++count] = name }
+    /^[^ ]/ { name = $0; if (file == 1) names[++count] = name }
+    /^  processor/ { cpu[file, name] = $4 }
+    /^  own time/ { own[file, name] = $3 }
+    /^  ratio/ { floorRatio[file, name] = $2 }
+    function figure(value, format) { return value == "" ? "-" : sprintf(format, value) }
     END {
         goal = 1.5
-        printf "  %-16s %12s %12s %8s\n", "", "Linux", "Windows", "ratio"
+        printf "  %-44s %26s %17s %15s\n", "", "processor (us)", "own time (ns)", "ratio to floor"
+        printf "  %-44s %8s %8s %8s %8s %8s %7s %7s\n", "", "Linux", "Windows", "W / L", "Linux", "Windows",
+            "Linux", "Windows"
         for (i = 1; i <= count; i++) {
             n = names[i]
-            if (perRecord[2, n] == "") {
-                printf "  %-16s %9.3f us %12s\n", n, perRecord[1, n], "no figure"
+            if (cpu[1, n] == "")
+                continue
+            if (cpu[2, n] == "") {
+                printf "  %-44s %8.3f %8s\n", n, cpu[1, n], "none"
                 continue
             }
-            ratio = perRecord[2, n] / perRecord[1, n]
-            printf "  %-16s %9.3f us %9.3f us %8.2f (goal <= %.1f): %s\n", n, perRecord[1, n], perRecord[2, n],
-                ratio, goal, ratio <= goal ? "met" : "MISSED"
+            ratio = cpu[2, n] / cpu[1, n]
+            printf "  %-44s %8.3f %8.3f %8.2f %8s %8s %7s %7s  %s\n", n, cpu[1, n], cpu[2, n], ratio,
+                figure(own[1, n], "%.0f"), figure(own[2, n], "%.0f"), figure(floorRatio[1, n], "%.2f"),
+                figure(floorRatio[2, n], "%.2f"), ratio <= goal ? "met" : "MISSED"
         }
+        printf "  Goals: Windows at most %.1f times Linux (the verdict), own time at most 60 ns, ratio to the floor\n", goal
+        printf "  at most 1.5 (imports again have neither: they are set beside the plain import).\n"
     }' "$results/linux" "$results/windows"
 # As the benchmark itself: a run that failed fails, missed goals do not.
 [ ! -f "$results/failed" ]
