@@ -1,6 +1,7 @@
 #ifndef PELGATH_FLOORFILES_H
 #define PELGATH_FLOORFILES_H
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -8,7 +9,8 @@
 // The floor's file work, done with the system's own calls and nothing
 // between them and the file: read, write, flush to the disk (on Windows
 // ReadFile, WriteFile and FlushFileBuffers).  Each throws std::runtime_error
-// naming the file it failed on.
+// naming the file it failed on.  Each system's calls are in a file of its
+// own, which the build picks: FloorFilesPosix.cpp and FloorFilesWindows.cpp.
 class FloorFiles
 {
 public:
@@ -24,6 +26,11 @@ public:
     // system; Windows lets only an administrator flush a whole volume, so
     // there each file under the folder is flushed.
     static void Settle(const std::filesystem::path& folder);
+
+private:
+    static std::filesystem::path FloorFile(const std::filesystem::path& folder, std::size_t index);
+    // The bytes of the next write: the buffer's size, or what is left.
+    static std::size_t Chunk(std::uintmax_t left, const std::vector<char>& buffer);
 };
 
 #endif

@@ -3,7 +3,9 @@
 
 // What the system counts for this process: the processor time it used and
 // the memory it holds.  Memory is the resident set (on Windows the working
-// set), the part of the process in physical memory, on both systems.
+// set), the part of the process in physical memory, on both systems.  Each
+// system's side is in a file of its own, which the build picks:
+// ProcessFiguresPosix.cpp and ProcessFiguresWindows.cpp.
 class ProcessFigures
 {
 public:
