@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace
@@ -38,7 +39,7 @@ inline __attribute__((always_inline)) std::uint64_t EightDigits(std::uint64_t di
 // What strtod gives, after the reader's swap of separators, for the one
 // spelling nearly every date of a source has: digits, one decimal point
 // (`point`, or `other`, which the swap makes the point) and digits, nothing
-// else, 2 to 16 bytes, at most 8 digits on either side.  The text is taken
+// else, 9 to 16 bytes, at most 8 digits on either side.  The text is taken
 // as its first and its last 8 bytes, and each side's digits are read at
 // once, with no loop over them and no jump that depends on them; at most 15
 // digits make an exact double, as does a power of ten up to 10^8, so one
@@ -49,26 +50,26 @@ inline __attribute__((always_inline)) std::uint64_t EightDigits(std::uint64_t di
 bool ParseWordDecimal(std::string_view text, char point, char other, double& value)
 {
     const std::size_t size = text.size();
-    if (size < 2 || size > 16)
+    if (size < 9 || size > 16)
         return false;
-    // Byte j of `last` is the text's byte size - 8 + j (lastStart + j, in
-    // unsigned arithmetic): in a text of fewer than 8 bytes, the ones before
-    // its start are zeros, and not looked at.
-    const std::uint64_t first = Load(text.data(), size);
-    const std::uint64_t last = size >= 8 ? Load(text.data() + size - 8, 8) : Up(first, 8 - size);
+    // Byte j of `last` is the text's byte lastStart + j.
     const std::size_t lastStart = size - 8;
-    const std::uint64_t firstOthers = ~Digits(first) & markers & Below(size);
-    const std::uint64_t lastOthers = ~Digits(last) & markers & ~Below(8 - std::min<std::size_t>(size, 8));
+    std::uint64_t first;
+    std::uint64_t last;
+    std::memcpy(&first, text.data(), sizeof first);
+    std::memcpy(&last, text.data() + lastStart, sizeof last);
+    const std::uint64_t firstOthers = ~Digits(first) & markers;
+    const std::uint64_t lastOthers = ~Digits(last) & markers;
     if ((firstOthers | lastOthers) == 0)
         return false;
-    const std::size_t pointAt = lastOthers != 0 ? lastStart + LowestMarked(lastOthers) : LowestMarked(firstOthers);
+    const std::size_t pointAt = firstOthers != 0 ? LowestMarked(firstOthers) : lastStart + LowestMarked(lastOthers);
     const std::size_t decimals = size - pointAt - 1;
     const char separator = text[pointAt];
     // Every other byte a digit: the one byte of each word that is not is
     // the point's.  One jump for all of it, which does not depend on which
     // separator the date has.
     const std::uint64_t pointInFirst = pointAt < 8 ? std::uint64_t{0x80} << (8 * pointAt) : 0;
-    const std::uint64_t pointInLast = pointAt + 8 >= size ? std::uint64_t{0x80} << (8 * (pointAt - lastStart)) : 0;
+    const std::uint64_t pointInLast = pointAt >= lastStart ? std::uint64_t{0x80} << (8 * (pointAt - lastStart)) : 0;
     if ((firstOthers != pointInFirst) | (lastOthers != pointInLast) | ((separator != point) & (separator != other))
         | (pointAt > 8) | (decimals > 8))
         return false;
