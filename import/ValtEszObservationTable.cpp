@@ -117,7 +117,8 @@ bool ValtEszObservationTable::GroupByCode()
         start += group.size;
         group.size = 0;
     });
-    recordsByCode.resize(recordCount);
+    // Not cleared first: every number is written below.
+    recordsByCode.reset(new std::uint32_t[recordCount]);
     for (std::size_t record = 0; record < recordCount; ++record)
     {
         CodeGroup& group = *groupOfCode.Find(Observation(record).codeKey());

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 class TextModeReader;
 
@@ -60,7 +59,7 @@ private:
     std::size_t recordBytes = 0;
     // The numbers of the records grouped by observer code, each group in
     // file order, and where each code's group lies, by CodeKey.
-    std::vector<std::uint32_t> recordsByCode;
+    std::unique_ptr<std::uint32_t[]> recordsByCode;
     FlatIndex<std::uint64_t, CodeGroup> groupOfCode;
 };
 
@@ -73,7 +72,7 @@ bool ValtEszObservationTable::ForEachOf(std::string_view code, FetchAhead fetchA
     // The record first, since what the caller fetches is found through it.
     constexpr std::size_t callerDistance = 8;
     constexpr std::size_t recordDistance = 2 * callerDistance;
-    const std::uint32_t* const first = recordsByCode.data() + group->start;
+    const std::uint32_t* const first = recordsByCode.get() + group->start;
     const std::size_t size = group->size;
     for (std::size_t index = 0; index < size; ++index)
     {
