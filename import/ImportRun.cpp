@@ -134,34 +134,14 @@ bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& 
     return true;
 }
 
-unsigned char* ImportRun::NewRecord()
+unsigned char* ImportRun::NoRoomForRecord()
 {
-    if (!SettleNewRecord())
-        return nullptr;
-    // The records so far are filled in and kept: they can go to the disk
-    // while this one and the next are made.
-    observations.WriteAhead();
-    unsigned char* record = observations.AppendRecord();
-    if (record == nullptr)
-    {
-        Abandon(_("Memory allocation error"));
-        return nullptr;
-    }
-    std::memcpy(record, blankRecord, sizeof blankRecord);
-    // The file's NextId, counted here: the records are numbered in the order
-    // they are added, and only NewRecord and SettleNewRecord change the table
-    // during a pass.  The largest id has no higher number after it.
-    lastId = nextId;
-    nextId = lastId == INT_MAX ? INT_MAX : lastId + 1;
-    ObservationRecord::SetPackedId(record, lastId);
-    newRecordPending = importOptions.skipStored;
-    return record;
+    Abandon(_("Memory allocation error"));
+    return nullptr;
 }
 
-bool ImportRun::SettleNewRecord()
+bool ImportRun::SettlePendingRecord()
 {
-    if (!newRecordPending)
-        return true;
     newRecordPending = false;
     switch (observations.LastRecordRepeats())
     {

@@ -5,13 +5,15 @@
 #include "import/ImportOptions.h"
 #include "import/JulianDateReader.h"
 #include "import/SourceFormat.h"
+#include "store/ObservationFile.h"
 #include "store/ObservationRecord.h"
 #include "system/SystemError.h"
 
+#include <climits>
+#include <cstring>
 #include <functional>
 
 class ImportReporter;
-class ObservationFile;
 class SourceReader;
 
 // One import: every selected observer's source records of the chosen format
@@ -36,7 +38,28 @@ public:
     // skipStored, the record is taken back again once it is filled (at the
     // next NewRecord, or at the end of the observer's source) when the file
     // holds its observation already.
-    unsigned char* NewRecord();
+    // Inline: it is called for every record, from the readers' loops.
+    unsigned char* NewRecord()
+    {
+        if (!SettleNewRecord())
+            return nullptr;
+        // The records so far are filled in and kept: they can go to the disk
+        // while this one and the next are made.
+        observations.WriteAhead();
+        unsigned char* record = observations.AppendRecord();
+        if (record == nullptr)
+            return NoRoomForRecord();
+        std::memcpy(record, blankRecord, sizeof blankRecord);
+        // The file's NextId, counted here: the records are numbered in the
+        // order they are added, and only NewRecord and SettleNewRecord change
+        // the table during a pass.  The largest id has no higher number after
+        // it.
+        lastId = nextId;
+        nextId = lastId == INT_MAX ? INT_MAX : lastId + 1;
+        ObservationRecord::SetPackedId(record, lastId);
+        newRecordPending = importOptions.skipStored;
+        return record;
+    }
 
     // Reports the error that ends the run, under the caption of the format's
     // boxes.
@@ -62,7 +85,10 @@ private:
     bool ReadObservers(SourceReader& reader);
     // Takes back the record filled last when it repeats one the observer's
     // file holds.  False when the run has ended.
-    bool SettleNewRecord();
+    bool SettleNewRecord() { return !newRecordPending || SettlePendingRecord(); }
+    bool SettlePendingRecord();
+    // Ends the run for want of memory for a new record; nullptr.
+    unsigned char* NoRoomForRecord();
     // Ends the run with the message (and the system's reason, when there is
     // one), the observer's table dropped unsaved: nothing of it may reach the
     // disk, now or at exit, and the old file stays as it was.
