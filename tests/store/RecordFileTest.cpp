@@ -164,6 +164,17 @@ TEST_F(RecordFileTest, TableWrittenAheadIsSavedAsAWholeTableIs)
     }
 }
 
+// Several pieces written ahead one after another, each from where the last
+// one ended (a piece is 2 MiB: here more than four of them).
+TEST_F(RecordFileTest, PiecesWrittenAheadFollowOneAnother)
+{
+    const std::string old = header + Record('o');
+    LoadFile("table.obs", old);
+    const std::string appended = AppendWritingAhead(table, 80000);
+    ASSERT_EQ(table.Save(), 0);
+    EXPECT_EQ(folder.Read("table.obs"), old + appended);
+}
+
 TEST_F(RecordFileTest, TableWrittenAheadAndDiscardedLeavesTheOldFile)
 {
     const std::string old = header + Record('o');
