@@ -44,11 +44,6 @@ StarIdentification::StarIdentification(const ValtEszStarTable& starTable, const 
       config(config),
       reporter(reporter)
 {
-    // Room for twice the star table's designations, so that the index stays
-    // about a third full: a look-up then nearly always ends at its first
-    // slot, and the processor guesses that end right (19 to 16 ns an
-    // observation).  Without the room it grows as it fills.
-    outcomes.Reserve(2 * starTable.designationCount());
 }
 
 std::string StarIdentification::ComposeStarName(const ValtEszStarRecord& record)

@@ -41,10 +41,6 @@ public:
     // equal exactly when their keys are.
     static std::uint64_t DesignationKey(const char* harvard) { return FieldKey<8>(harvard); }
 
-    // How many different designations the table holds; 0 when it could not
-    // count them.
-    std::size_t designationCount() const { return firstByDesignation.size(); }
-
 private:
     // Whether the record at `offset` holds a whole designation.
     bool HoldsDesignation(std::size_t offset) const;
