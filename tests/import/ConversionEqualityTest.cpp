@@ -21,6 +21,9 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -439,6 +442,95 @@ TEST_P(RuntimeTest, EveryFieldOfRandomLines)
             if (!difference.empty() && ++mismatches <= shownMismatches)
                 ADD_FAILURE() << '"' << Visible(line) << "\": " << difference;
         }
+    EXPECT_EQ(mismatches, 0);
+}
+
+// Whole KSOLO imports, since the reader packs the lines it hands out in place
+// (after each line, its buffer's next bytes) and converts each magnitude and
+// band spelling once for the whole run: two files of random lines with every
+// line end, long enough that lines lie across the reader's buffers, each
+// stored record compared with the references.
+class LineFileEqualityTest : public ImportFixture
+{
+protected:
+    // A file of random lines, most of them the observer ABC's, with every
+    // line end.
+    static std::string RandomFile(std::mt19937& random);
+    // The file's lines of the observer ABC, its lines ended at CR LF, LF or
+    // CR (a date of every shape holds line ends of its own).
+    static std::vector<std::string> ObservationsIn(const std::string& file);
+};
+
+std::string LineFileEqualityTest::RandomFile(std::mt19937& random)
+{
+    const TextObservationLayout& layout = TextObservationLayout::ksolo;
+    const char* const lineEnds[] = {"\r\n", "\n", "\r"};
+    std::string file;
+    for (int i = 0; i < 3000; ++i)
+    {
+        std::string line = RandomLine(layout, random);
+        if (line.size() >= layout.observer.first + layout.observer.width)
+            line.replace(layout.observer.first, layout.observer.width, random() % 8 == 0 ? "DEF" : "ABC");
+        file += line + lineEnds[random() % 3];
+    }
+    return file;
+}
+
+std::vector<std::string> LineFileEqualityTest::ObservationsIn(const std::string& file)
+{
+    const TextObservationLayout::Column observer = TextObservationLayout::ksolo.observer;
+    std::vector<std::string> observations;
+    std::string line;
+    for (std::size_t i = 0; i <= file.size(); ++i)
+    {
+        if (i < file.size() && file[i] != '\r' && file[i] != '\n')
+        {
+            line += file[i];
+            continue;
+        }
+        if (i < file.size() && file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n')
+            ++i;
+        if (line.size() >= observer.first + observer.width && line.compare(observer.first, observer.width, "ABC") == 0)
+            observations.push_back(line);
+        line.clear();
+    }
+    return observations;
+}
+
+TEST_F(LineFileEqualityTest, EveryRecordOfTwoFiles)
+{
+    std::mt19937 random(20270102);
+    std::vector<std::string> observations;
+    for (const char* name : {"ABC1.raw", "ABC2.raw"})
+    {
+        const std::string file = RandomFile(random);
+        Source(name, file);
+        const std::vector<std::string> ofFile = ObservationsIn(file);
+        observations.insert(observations.end(), ofFile.begin(), ofFile.end());
+    }
+    RunImport(SourceFormat::KSOLO, {"ABC"});
+
+    const JulianDateReader dates;
+    std::ifstream stored(DataFile("ABC.obs"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+    const std::size_t header = 8;
+    ASSERT_EQ(bytes.size(), header + observations.size() * ObservationRecord::size);
+    int mismatches = 0;
+    for (std::size_t i = 0; i < observations.size(); ++i)
+    {
+        ReferenceConversions::Record record;
+        std::memcpy(record.data(), bytes.data() + header + i * ObservationRecord::size, record.size());
+        const ObservationFields fields = ObservationFields::Unpack(record.data());
+        EXPECT_EQ(fields.id, static_cast<int>(i) + 1);
+        EXPECT_EQ(FieldText(fields.scope), "n/e");
+        // The run's own fields, id and scope, are the references' zeros.
+        std::fill_n(record.begin(), 4, 0);
+        std::fill_n(record.begin() + ObservationRecord::packedScope.offset, ObservationRecord::packedScope.width, 0);
+        const std::string difference = ReferenceConversions::FirstDifference(
+            record.data(), ReferenceConversions::PackLine(observations[i], TextObservationLayout::ksolo, dates));
+        if (!difference.empty() && ++mismatches <= shownMismatches)
+            ADD_FAILURE() << '"' << Visible(observations[i]) << "\": " << difference;
+    }
     EXPECT_EQ(mismatches, 0);
 }
 
