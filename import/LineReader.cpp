@@ -14,7 +14,7 @@ using ByteWords::Bytes16;
 // The first CR or LF in [from, end), or end, where the linePadding bytes past
 // end can be read too.  Thirty-two bytes are compared at once, as the
 // compiler's vectors, with one jump for them, and no byte-by-byte tail is
-// needed.  memchr would need one pass for each byte, and the Windows
+// needed.  memchr would need a pass for each of the two bytes, and the Windows
 // runtime's goes byte by byte.
 const char* FindLineEnd(const char* from, const char* end)
 {
