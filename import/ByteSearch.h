@@ -1,10 +1,10 @@
 #ifndef PELGATH_BYTESEARCH_H
 #define PELGATH_BYTESEARCH_H
 
+#include "import/ByteWords.h"
+
 #include <cstdint>
 #include <cstring>
-
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of a word is taken as its lowest");
 
 // The first place in [from, end) that holds either byte, or end.  Sixteen
 // bytes are compared at once, as the compiler's vectors: SSE2 on x86-64,
@@ -13,7 +13,7 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of a wo
 // that Wine provides goes byte by byte.
 inline const char* FindEitherByte(const char* from, const char* end, char first, char second)
 {
-    typedef char Bytes16 __attribute__((vector_size(16)));
+    using ByteWords::Bytes16;
     for (; end - from >= 16; from += 16)
     {
         Bytes16 bytes;

@@ -19,33 +19,6 @@ namespace ByteWords
 constexpr std::uint64_t ones = 0x0101010101010101ull;
 constexpr std::uint64_t markers = 0x8080808080808080ull;
 
-// Up to 8 bytes from `bytes`, zeros above the `count`th; no byte past
-// bytes + count is read, and no library call is made.
-inline std::uint64_t Load(const char* bytes, std::size_t count)
-{
-    if (count >= 8)
-    {
-        std::uint64_t word;
-        std::memcpy(&word, bytes, sizeof word);
-        return word;
-    }
-    if (count >= 4)
-    {
-        std::uint32_t low;
-        std::uint32_t high;
-        std::memcpy(&low, bytes, sizeof low);
-        std::memcpy(&high, bytes + count - 4, sizeof high);
-        // The two halves overlap in equal bytes.
-        return low | static_cast<std::uint64_t>(high) << (8 * (count - 4));
-    }
-    if (count == 0)
-        return 0;
-    const auto byte = [&](std::size_t index) {
-        return static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[index])) << (8 * index);
-    };
-    return byte(0) | byte(count / 2) | byte(count - 1);
-}
-
 // The low `count` bytes of a word, all of them from 8 on, with no jump.
 constexpr std::uint64_t Below(std::size_t count)
 {
