@@ -111,6 +111,14 @@ int StarCatalogue::FindByName(StarCatalogueEntry& entry) const
     return 0;
 }
 
+bool StarCatalogue::Knows(const StarCatalogueEntry& entry) const
+{
+    if (!IndexNames())
+        return Find(&entry) != nullptr;
+    StarName name;
+    return KeyOf(entry.name, name) && firstByName.Find(name) != nullptr;
+}
+
 void StarCatalogue::Release()
 {
     Close();

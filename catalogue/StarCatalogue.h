@@ -39,6 +39,10 @@ public:
 
     int Load() override;
     int FindByName(StarCatalogueEntry& entry) const;
+    // Whether FindByName would find the entry's name, without reading the
+    // entry that holds it: a name only checked costs one look into memory,
+    // not two.
+    bool Knows(const StarCatalogueEntry& entry) const;
     void Release();
 
 private:

@@ -44,6 +44,27 @@ StarIdentification::StarIdentification(const ValtEszStarTable& starTable, const 
       config(config),
       reporter(reporter)
 {
+    ResolveEveryDesignation();
+}
+
+// A star is observed many times, and the observations come in no order of
+// star: worked out for each observation, or the first time its designation
+// comes, every outcome waits on the star table and the catalogue in turn.
+// In table order the star records come one after the other.  The test
+// StarIdentificationWithCatalogue.OutcomesAreThoseOfEachObservationsOwnLookup
+// holds the outcomes to those worked out observation by observation.
+void StarIdentification::ResolveEveryDesignation()
+{
+    if (!outcomes.Reserve(starTable.size()))
+        return;
+    starTable.ForEachRecord([&](const ValtEszStarRecord& record) {
+        bool added = false;
+        // The first record of a designation is the one FindByDesignation finds.
+        Outcome* outcome = outcomes.Insert(ValtEszStarTable::DesignationKey(record.harvard().data()), &added);
+        if (added)
+            *outcome = OutcomeOfStar(record);
+    });
+    everyDesignationResolved = true;
 }
 
 std::string StarIdentification::ComposeStarName(const ValtEszStarRecord& record)
@@ -84,26 +105,30 @@ bool StarIdentification::Identify(const ValtEszObservation& observation, char (&
 
 const StarIdentification::Outcome& StarIdentification::OutcomeOf(const ValtEszObservation& observation) const
 {
-    const std::uint64_t designation = ValtEszStarTable::DesignationKey(observation.harvard().data());
-    if (const Outcome* known = outcomes.Find(designation))
+    static const Outcome unidentified;
+    if (const Outcome* known = outcomes.Find(ValtEszStarTable::DesignationKey(observation.harvard().data())))
         return *known;
-    Outcome* remembered = outcomes.Insert(designation);
-    if (remembered == nullptr)
-        remembered = &unremembered;
-    *remembered = Resolve(observation);
-    return *remembered;
+    if (everyDesignationResolved)
+        return unidentified;
+    unremembered = Resolve(observation);
+    return unremembered;
 }
 
 StarIdentification::Outcome StarIdentification::Resolve(const ValtEszObservation& observation) const
 {
-    Outcome outcome;
     ValtEszStarRecord record{};
     if (!starTable.FindByDesignation(observation.harvard().data(), record))
-        return outcome;
+        return Outcome();
+    return OutcomeOfStar(record);
+}
+
+StarIdentification::Outcome StarIdentification::OutcomeOfStar(const ValtEszStarRecord& record) const
+{
+    Outcome outcome;
     const std::string name = HostName(ComposeStarName(record));
     StarCatalogueEntry entry{};
     SetField(entry.name, name);
-    outcome.state = catalogue.FindByName(entry) == 0 ? Outcome::accepted : Outcome::uncatalogued;
+    outcome.state = catalogue.Knows(entry) ? Outcome::accepted : Outcome::uncatalogued;
     // At most 9 characters (8 composed, or an alias), well inside the field,
     // which is as wide as the record's `star`.
     static_assert(sizeof outcome.name == ObservationRecord::packedStar.width, "names fill the record's field");

@@ -60,22 +60,26 @@ private:
         char name[nameSize] = {};
     };
 
-    // The outcome of the observation's designation, worked out the first
-    // time and remembered.
+    // The outcome of the observation's designation.
     const Outcome& OutcomeOf(const ValtEszObservation& observation) const;
+    // Works out the outcome of every designation of the star table, each
+    // from its first record, as FindByDesignation would choose it.
+    void ResolveEveryDesignation();
     Outcome Resolve(const ValtEszObservation& observation) const;
+    Outcome OutcomeOfStar(const ValtEszStarRecord& record) const;
     void Reject(Outcome::State state, const ValtEszObservation& observation) const;
 
     const ValtEszStarTable& starTable;
     const StarCatalogue& catalogue;
     const HostConfig& config;
     ImportReporter& reporter;
-    // A star is observed many times: the outcome of each designation is
-    // worked out once and remembered, by DesignationKey.  Without room for
-    // it the outcome is simply worked out again next time.  The star table
+    // The outcome of each designation of the star table, by DesignationKey;
+    // a designation not in it is not in the table.  Without room for it,
+    // each observation's outcome is worked out on its own.  The star table
     // and the catalogue stay as they are while this object is used.
-    mutable FlatIndex<std::uint64_t, Outcome> outcomes;
-    // The last outcome that found no room in the index.
+    FlatIndex<std::uint64_t, Outcome> outcomes;
+    bool everyDesignationResolved = false;
+    // The outcome worked out last without the index.
     mutable Outcome unremembered;
 };
 

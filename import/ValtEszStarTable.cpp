@@ -35,6 +35,14 @@ void ValtEszStarTable::Assign(std::string data)
     }
 }
 
+std::size_t ValtEszStarTable::size() const
+{
+    // A record at the end that was cut short still counts when its
+    // designation was read whole.
+    const std::size_t whole = tableData.size() / ValtEszStarRecord::size;
+    return whole + (HoldsDesignation(whole * ValtEszStarRecord::size) ? 1 : 0);
+}
+
 bool ValtEszStarTable::HoldsDesignation(std::size_t offset) const
 {
     return offset + harvardOffset + harvardWidth <= tableData.size();

@@ -41,6 +41,12 @@ public:
     // equal exactly when their keys are.
     static std::uint64_t DesignationKey(const char* harvard) { return FieldKey<8>(harvard); }
 
+    // The number of records that hold a whole designation, and each of them
+    // in table order: the records FindByDesignation chooses from.
+    std::size_t size() const;
+    template <class Visit>
+    void ForEachRecord(Visit visit) const;
+
 private:
     // Whether the record at `offset` holds a whole designation.
     bool HoldsDesignation(std::size_t offset) const;
@@ -51,5 +57,12 @@ private:
     // empty, and the table scanned instead, when there was no memory for it.
     FlatIndex<std::uint64_t, std::size_t> firstByDesignation;
 };
+
+template <class Visit>
+void ValtEszStarTable::ForEachRecord(Visit visit) const
+{
+    for (std::size_t offset = 0; HoldsDesignation(offset); offset += ValtEszStarRecord::size)
+        visit(ValtEszStarRecord{tableData.data() + offset});
+}
 
 #endif

@@ -213,3 +213,74 @@ TEST_F(StarIdentificationWithCatalogue, RepeatedDesignationsKeepTheirOwnOutcome)
         EXPECT_NE(reporter.rejected.back().text.find("cannot be identified"), wxString::npos);
     }
 }
+
+namespace
+{
+// The identification's rule observation by observation, without any index:
+// the star table walked from its first record, designations compared as
+// VALT_ESZ compares them (8 characters, ending at a NUL in either), and the
+// catalogue asked with FindByName.
+std::string IdentifiedByWalking(const std::string& table, const std::string& harvard, const StarCatalogue& catalogue)
+{
+    for (std::size_t offset = 0; offset + 14 + 8 <= table.size(); offset += ValtEszStarRecord::size)
+    {
+        if (std::strncmp(table.data() + offset + 14, harvard.data(), 8) != 0)
+            continue;
+        StarCatalogueEntry entry{};
+        SetField(entry.name, StarIdentification::HostName(
+                                 StarIdentification::ComposeStarName(ValtEszStarRecord{table.data() + offset})));
+        return catalogue.FindByName(entry) == 0 ? std::string(entry.name) : "uncatalogued";
+    }
+    return "unidentified";
+}
+} // namespace
+
+// The outcomes are worked out once for the whole star table, not for each
+// observation: every observation must come out as its own walk of the table
+// would have it, with repeated designations (the first record wins), one
+// that ends early at a NUL, aliases, names the catalogue lacks, designations
+// the table lacks, and a last record cut short after its designation.
+TEST_F(StarIdentificationWithCatalogue, OutcomesAreThoseOfEachObservationsOwnLookup)
+{
+    const std::string designations[] = {"0001+01", "0002+02", "1234+56", "0001+0", std::string("0001\0+01", 8),
+                                        "",        "9999-99", "0003+03"};
+    std::string table;
+    std::string catalogue = CatalogueEntry("ALPHA HER") + CatalogueEntry("OMI CET");
+    for (int i = 0; i < 40; ++i)
+    {
+        const std::string name = i % 5 == 0 ? "ALFA" : i % 5 == 1 ? "mira" : "V" + std::to_string(i);
+        const std::string constellation = i % 5 == 1 ? "cet" : "HER";
+        std::string star = Star(name, constellation, "");
+        star.replace(14, 8, (designations[(i * 5) % 6] + std::string(8, ' ')).substr(0, 8));
+        table += star;
+        if (i % 3 != 0)
+            catalogue += CatalogueEntry(StarIdentification::HostName(
+                StarIdentification::ComposeStarName(ValtEszStarRecord{star.data()})));
+    }
+    table += Star("CUT", "CAS", "0003+03").substr(0, 22);
+    catalogue += CatalogueEntry("CUT CAS");
+    LoadCatalogue(catalogue);
+    const ValtEszStarTable starTable(table);
+    const StarIdentification identification(starTable, host.Catalogue(), host.Config(), reporter);
+
+    for (const std::string& designation : designations)
+    {
+        const std::string observation = Observation("51234.5", ' ', "9.5", designation, "ABC");
+        const std::string harvard = observation.substr(15, 8);
+        char star[StarIdentification::nameSize];
+        const std::size_t rejectedBefore = reporter.rejected.size();
+        const bool identified = identification.Identify(ValtEszObservation{observation.data()}, star);
+        const std::string expected = IdentifiedByWalking(table, harvard, host.Catalogue());
+        if (identified)
+            EXPECT_EQ(FieldText(star), expected) << designation;
+        else
+        {
+            ASSERT_EQ(reporter.rejected.size(), rejectedBefore + 1) << designation;
+            EXPECT_NE(reporter.rejected.back().text.find(expected == "unidentified" ? "cannot be identified"
+                                                                                    : "validation table"),
+                      wxString::npos)
+                << designation;
+        }
+        EXPECT_EQ(identified, expected != "unidentified" && expected != "uncatalogued") << designation;
+    }
+}
