@@ -94,8 +94,10 @@ void ValtEszObservationTable::ReadRecords(TextModeReader& reader)
     recordBytes = got - got % ValtEszObservation::size;
 }
 
-// A counting sort: the groups are counted first, so that they take exactly
-// one number per record.
+// One pass: each record is linked to the one of its code before it, which
+// lies a few records back, in memory still in the processor's cache.  (A
+// counting sort took two passes over the table and placed every record far
+// from the one before it.)
 bool ValtEszObservationTable::GroupByCode()
 {
     const std::size_t recordCount = recordBytes / ValtEszObservation::size;
@@ -104,26 +106,22 @@ bool ValtEszObservationTable::GroupByCode()
     // end right.
     if (recordCount > UINT32_MAX || !groupOfCode.Reserve(sparseCodes))
         return false;
+    // Not cleared first: a record's number is written when the next of its
+    // code comes, and the last of each code names itself.
+    nextOfCode.reset(new std::uint32_t[recordCount]);
     for (std::size_t record = 0; record < recordCount; ++record)
     {
         CodeGroup* group = groupOfCode.Insert(Observation(record).codeKey());
         if (group == nullptr)
             return false;
-        ++group->size;
+        const auto number = static_cast<std::uint32_t>(record);
+        if (group->size++ == 0)
+            group->first = number;
+        else
+            nextOfCode[group->last] = number;
+        group->last = number;
     }
-    std::size_t start = 0;
-    groupOfCode.ForEach([&](std::uint64_t, CodeGroup& group) {
-        group.start = start;
-        start += group.size;
-        group.size = 0;
-    });
-    // Not cleared first: every number is written below.
-    recordsByCode.reset(new std::uint32_t[recordCount]);
-    for (std::size_t record = 0; record < recordCount; ++record)
-    {
-        CodeGroup& group = *groupOfCode.Find(Observation(record).codeKey());
-        recordsByCode[group.start + group.size++] = static_cast<std::uint32_t>(record);
-    }
+    groupOfCode.ForEach([&](std::uint64_t, CodeGroup& group) { nextOfCode[group.last] = group.last; });
     return true;
 }
 

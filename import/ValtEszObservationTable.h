@@ -36,9 +36,11 @@ public:
     bool ForEachOf(std::string_view code, FetchAhead fetchAhead, Visit visit) const;
 
 private:
+    // An observer's records, each naming the next of the same code.
     struct CodeGroup
     {
-        std::size_t start = 0;
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
         std::size_t size = 0;
     };
 
@@ -57,9 +59,9 @@ private:
     std::unique_ptr<char[]> readRecords;
     const char* records = nullptr;
     std::size_t recordBytes = 0;
-    // The numbers of the records grouped by observer code, each group in
-    // file order, and where each code's group lies, by CodeKey.
-    std::unique_ptr<std::uint32_t[]> recordsByCode;
+    // For each record, the number of the next record of the same code; and
+    // where each code's records start and end, by CodeKey.
+    std::unique_ptr<std::uint32_t[]> nextOfCode;
     FlatIndex<std::uint64_t, CodeGroup> groupOfCode;
 };
 
@@ -70,24 +72,38 @@ bool ValtEszObservationTable::ForEachOf(std::string_view code, FetchAhead fetchA
     if (group == nullptr)
         return true;
     // The record first, since what the caller fetches is found through it.
+    // Each runs ahead along the chain of the code's records.
     constexpr std::size_t callerDistance = 8;
     constexpr std::size_t recordDistance = 2 * callerDistance;
-    const std::uint32_t* const first = recordsByCode.get() + group->start;
     const std::size_t size = group->size;
+    std::uint32_t current = group->first;
+    std::uint32_t callerAhead = current;
+    std::uint32_t recordAhead = current;
+    for (std::size_t step = 0; step < recordDistance && step + 1 < size; ++step)
+    {
+        recordAhead = nextOfCode[recordAhead];
+        if (step < callerDistance)
+            callerAhead = recordAhead;
+    }
     for (std::size_t index = 0; index < size; ++index)
     {
         if (index + recordDistance < size)
         {
             // A record of 26 bytes lies across two cache lines one time in
             // three: both ends are fetched.
-            const char* const ahead = Observation(first[index + recordDistance]).bytes;
+            const char* const ahead = Observation(recordAhead).bytes;
             PrefetchMemory(ahead);
             PrefetchMemory(ahead + ValtEszObservation::size - 1);
+            recordAhead = nextOfCode[recordAhead];
         }
         if (index + callerDistance < size)
-            fetchAhead(Observation(first[index + callerDistance]));
-        if (!visit(Observation(first[index])))
+        {
+            fetchAhead(Observation(callerAhead));
+            callerAhead = nextOfCode[callerAhead];
+        }
+        if (!visit(Observation(current)))
             return false;
+        current = nextOfCode[current];
     }
     return true;
 }
