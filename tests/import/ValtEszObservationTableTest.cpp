@@ -66,3 +66,58 @@ TEST(ValtEszObservationTable, RecordsAreThoseTextModeGives)
         EXPECT_EQ(RecordsOf(table, "ABC"), c.records) << c.what;
     }
 }
+
+// Each code's records come in file order, however they lie among the others,
+// and every record after the first few is fetched ahead once, before its
+// turn; a pass that stops early stops at once.
+TEST(ValtEszObservationTable, EachCodeGetsItsOwnRecordsInFileOrder)
+{
+    const char* const codes[] = {"AAA", "BBB", "CCC", "DDD"};
+    const std::size_t sizes[] = {1, 8, 9, 40};
+    std::vector<std::string> expected[4];
+    std::string records;
+    for (int round = 0; round < 40; ++round)
+    {
+        for (int which = (round * 7) % 4, count = 0; count < 4; which = (which + 3) % 4, ++count)
+        {
+            if (expected[which].size() == sizes[which])
+                continue;
+            const std::string record =
+                Observation("5" + std::to_string(1000 + round * 4 + which), ' ', "9.5", "0001+01", codes[which]);
+            expected[which].push_back(record);
+            records += record;
+        }
+    }
+    FixtureFolder folder;
+    const std::string path = folder.Write("c_eszl.dbf", ObservationTable(records));
+    TextModeReader reader;
+    ASSERT_TRUE(reader.Open(path));
+    ValtEszObservationTable table;
+    ASSERT_TRUE(table.Load(path, reader));
+
+    for (int which = 0; which < 4; ++which)
+    {
+        std::vector<std::string> visited;
+        std::vector<std::string> fetched;
+        EXPECT_TRUE(table.ForEachOf(
+            codes[which],
+            [&](const ValtEszObservation& observation) {
+                fetched.emplace_back(observation.bytes, ValtEszObservation::size);
+                EXPECT_LT(visited.size() + 1, expected[which].size());
+            },
+            [&](const ValtEszObservation& observation) {
+                visited.emplace_back(observation.bytes, ValtEszObservation::size);
+                return true;
+            }));
+        EXPECT_EQ(visited, expected[which]) << codes[which];
+        const std::size_t ahead = std::min<std::size_t>(8, expected[which].size());
+        EXPECT_EQ(fetched, std::vector<std::string>(expected[which].begin() + ahead, expected[which].end()))
+            << codes[which];
+    }
+
+    int visits = 0;
+    EXPECT_FALSE(table.ForEachOf(
+        "DDD", [](const ValtEszObservation&) {}, [&](const ValtEszObservation&) { return ++visits < 3; }));
+    EXPECT_EQ(visits, 3);
+    EXPECT_EQ(RecordsOf(table, "EEE"), std::vector<std::string>());
+}
