@@ -5,16 +5,33 @@
 #include <wx/time.h>
 #include <wx/wxcrt.h>
 
-#include <cstdio>
 #include <ctime>
 
-void ProgramFolderText::Append(const HostConfig& config, const wxString& name, const std::string& line)
+ProgramFolderText::ProgramFolderText(const HostConfig& config, const wxString& name)
+    : config(config),
+      name(name)
 {
-    std::FILE* file = wxFopen(config.GetPath(name, Program), "a");
+}
+
+ProgramFolderText::~ProgramFolderText()
+{
+    if (file != nullptr)
+        std::fclose(file);
+}
+
+void ProgramFolderText::Append(const std::string& line)
+{
+    if (file == nullptr)
+        file = wxFopen(config.GetPath(name, Program), "a");
     if (file == nullptr)
         return;
     std::fwrite(line.data(), 1, line.size(), file);
-    std::fclose(file);
+    std::fflush(file);
+}
+
+void ProgramFolderText::Append(const HostConfig& config, const wxString& name, const std::string& line)
+{
+    ProgramFolderText(config, name).Append(line);
 }
 
 std::string ProgramFolderText::TimeStamp()

@@ -1,6 +1,5 @@
 #include "import/RejectionList.h"
 
-#include "import/ProgramFolderText.h"
 #include "import/SourceFormat.h"
 #include "store/PlatformFiles.h"
 
@@ -19,8 +18,13 @@ void AppendField(std::string& line, std::string_view field)
 }
 } // namespace
 
-void RejectionList::Append(const HostConfig& config, SourceFormat format, std::string_view observer,
-                           const wxString& message, const std::vector<std::string_view>& fields)
+RejectionList::RejectionList(const HostConfig& config)
+    : file(config, "Pelgath-rejected.txt")
+{
+}
+
+void RejectionList::Append(SourceFormat format, std::string_view observer, const wxString& message,
+                           const std::vector<std::string_view>& fields)
 {
     std::string line = ProgramFolderText::TimeStamp();
     AppendField(line, InfoOf(format).name);
@@ -29,5 +33,5 @@ void RejectionList::Append(const HostConfig& config, SourceFormat format, std::s
     for (const std::string_view field : fields)
         AppendField(line, field);
     line += '\n';
-    ProgramFolderText::Append(config, "Pelgath-rejected.txt", line);
+    file.Append(line);
 }

@@ -1,6 +1,7 @@
 #ifndef PELGATH_REJECTIONLIST_H
 #define PELGATH_REJECTIONLIST_H
 
+#include "import/ProgramFolderText.h"
 #include "import/SourceFormat.h"
 
 #include <wx/string.h>
@@ -18,11 +19,18 @@ class HostConfig;
 class RejectionList
 {
 public:
+    // The list in the program folder that the configuration names; it is
+    // opened at the first rejection and kept open while this object lives.
+    explicit RejectionList(const HostConfig& config);
+
     // Appends the time, the format, the observer's code, the reason (the
     // first line of the rejection's message) and the record's fields.  A
     // list that cannot be written never disturbs the import.
-    static void Append(const HostConfig& config, SourceFormat format, std::string_view observer,
-                       const wxString& message, const std::vector<std::string_view>& fields);
+    void Append(SourceFormat format, std::string_view observer, const wxString& message,
+                const std::vector<std::string_view>& fields);
+
+private:
+    ProgramFolderText file;
 };
 
 #endif

@@ -3,7 +3,6 @@
 #include "catalogue/StarCatalogue.h"
 #include "import/ByteText.h"
 #include "import/ImportReporter.h"
-#include "import/RejectionList.h"
 #include "import/SourceFormat.h"
 #include "import/ValtEszObservation.h"
 #include "import/ValtEszStarTable.h"
@@ -41,8 +40,8 @@ StarIdentification::StarIdentification(const ValtEszStarTable& starTable, const 
                                        const HostConfig& config, ImportReporter& reporter)
     : starTable(starTable),
       catalogue(catalogue),
-      config(config),
-      reporter(reporter)
+      reporter(reporter),
+      rejections(config)
 {
     ResolveEveryDesignation();
 }
@@ -157,7 +156,7 @@ void StarIdentification::Reject(Outcome::State state, const ValtEszObservation& 
     // VALT_ESZ takes an observer's records by their initials: they are the
     // observer's code.
     const std::string magnitude = fainterFlag + std::string(observation.magnitudeText());
-    RejectionList::Append(config, SourceFormat::VALT_ESZ, observation.code(), shown,
+    rejections.Append(SourceFormat::VALT_ESZ, observation.code(), shown,
                           {observation.jdText(), magnitude, observation.harvard(), observation.initials()});
     reporter.ReportRejected(shown, InfoOf(SourceFormat::VALT_ESZ).TranslatedCaption());
 }

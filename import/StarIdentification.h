@@ -1,6 +1,7 @@
 #ifndef PELGATH_STARIDENTIFICATION_H
 #define PELGATH_STARIDENTIFICATION_H
 
+#include "import/RejectionList.h"
 #include "store/FlatIndex.h"
 
 #include <wx/string.h>
@@ -71,8 +72,10 @@ private:
 
     const ValtEszStarTable& starTable;
     const StarCatalogue& catalogue;
-    const HostConfig& config;
     ImportReporter& reporter;
+    // Open from the first rejection to the end of the run: opening the list
+    // for each line cost more than all the rest of a rejection.
+    mutable RejectionList rejections;
     // The outcome of each designation of the star table, by DesignationKey;
     // a designation not in it is not in the table.  Without room for it,
     // each observation's outcome is worked out on its own.  The star table

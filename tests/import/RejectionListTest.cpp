@@ -1,5 +1,6 @@
 #include "import/RejectionList.h"
 
+#include "import/ImportRun.h"
 #include "import/SourceFormat.h"
 #include "store/ObservationRecord.h"
 #include "support/FileBytes.h"
@@ -104,6 +105,38 @@ TEST_F(RejectionListTest, RunsAddToTheListAndARunWithoutRejectionsLeavesNone)
     const std::string text = FileBytes(ListPath());
     ASSERT_EQ(text.substr(0, older.size()), older);
     EXPECT_EQ(Rows(text.substr(older.size())).size(), 1u);
+}
+
+// The list stays open through the run, but each line is in the file by the
+// time the user sees its box, and a line the list could not take at first is
+// not held back from the next.
+TEST_F(RejectionListTest, EachLineIsInTheListWhenItsBoxIsShown)
+{
+    struct ListReadingReporter : RecordingReporter
+    {
+        std::string path;
+        std::vector<std::size_t> rowsShown;
+
+        void ReportRejected(const wxString& message, const wxString& caption) override
+        {
+            RecordingReporter::ReportRejected(message, caption);
+            rowsShown.push_back(wxFileExists(path) ? Rows(FileBytes(path)).size() : 0);
+            if (rowsShown.size() == 1)
+                wxRmdir(path);
+        }
+    } listReader;
+    listReader.path = ListPath();
+    root.MakeFolder("program/Pelgath-rejected.txt");
+    Source("c_eszl.dbf", ObservationTable(Observation("51234.6", ' ', "12.0", "0002+02", "ABC")
+                                          + Observation("51234.7", ' ', "12.1", "9999+99", "ABC")
+                                          + Observation("51234.8", ' ', "12.2", "0002+02", "ABC")));
+    options.format = SourceFormat::VALT_ESZ;
+    options.observers.Add("ABC");
+    ImportRun(options, listReader, host.Installation()).Run();
+
+    // The first line found a folder in the list's place, removed in its box.
+    EXPECT_EQ(listReader.rowsShown, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(Rows(FileBytes(ListPath())).size(), 2u);
 }
 
 TEST_F(RejectionListTest, AListThatCannotBeWrittenChangesNothingElse)
