@@ -61,8 +61,11 @@ void StarIdentification::ResolveEveryDesignation()
         // The first record of a designation is the one FindByDesignation finds.
         Outcome* outcome = outcomes.Insert(ValtEszStarTable::DesignationKey(record.harvard().data()), &added);
         if (added)
-            *outcome = OutcomeOfStar(record);
+            NameStar(record, *outcome);
     });
+    // The catalogue is asked about all the names at the end, one after the
+    // other, so that its memory is fetched for several of them at once.
+    outcomes.ForEach([&](std::uint64_t, Outcome& outcome) { CheckCatalogue(outcome); });
     everyDesignationResolved = true;
 }
 
@@ -124,15 +127,25 @@ StarIdentification::Outcome StarIdentification::Resolve(const ValtEszObservation
 StarIdentification::Outcome StarIdentification::OutcomeOfStar(const ValtEszStarRecord& record) const
 {
     Outcome outcome;
-    const std::string name = HostName(ComposeStarName(record));
-    StarCatalogueEntry entry{};
-    SetField(entry.name, name);
-    outcome.state = catalogue.Knows(entry) ? Outcome::accepted : Outcome::uncatalogued;
-    // At most 9 characters (8 composed, or an alias), well inside the field,
-    // which is as wide as the record's `star`.
-    static_assert(sizeof outcome.name == ObservationRecord::packedStar.width, "names fill the record's field");
-    SetField(outcome.name, name);
+    NameStar(record, outcome);
+    CheckCatalogue(outcome);
     return outcome;
+}
+
+void StarIdentification::NameStar(const ValtEszStarRecord& record, Outcome& outcome)
+{
+    // At most 9 characters (8 composed, or an alias), well inside the field,
+    // which is as wide as the record's `star` and the catalogue's names.
+    static_assert(sizeof outcome.name == ObservationRecord::packedStar.width, "names fill the record's field");
+    static_assert(sizeof outcome.name == sizeof StarCatalogueEntry::name, "names are looked up as they are stored");
+    SetField(outcome.name, HostName(ComposeStarName(record)));
+}
+
+void StarIdentification::CheckCatalogue(Outcome& outcome) const
+{
+    StarCatalogueEntry entry{};
+    std::memcpy(entry.name, outcome.name, sizeof entry.name);
+    outcome.state = catalogue.Knows(entry) ? Outcome::accepted : Outcome::uncatalogued;
 }
 
 void StarIdentification::Prefetch(const ValtEszObservation& observation) const

@@ -68,6 +68,10 @@ private:
     void ResolveEveryDesignation();
     Outcome Resolve(const ValtEszObservation& observation) const;
     Outcome OutcomeOfStar(const ValtEszStarRecord& record) const;
+    // The host's name of the record's star, in the outcome.
+    static void NameStar(const ValtEszStarRecord& record, Outcome& outcome);
+    // Accepted when the catalogue knows the outcome's name.
+    void CheckCatalogue(Outcome& outcome) const;
     void Reject(Outcome::State state, const ValtEszObservation& observation) const;
 
     const ValtEszStarTable& starTable;
