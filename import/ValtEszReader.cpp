@@ -115,20 +115,20 @@ bool ValtEszReader::ReadObservation(const ValtEszObservation& source)
 void ValtEszReader::SetMagnitude(unsigned char* record, const ValtEszObservation& source)
 {
     // The marker bit above the 5 bytes keeps a key apart from an empty
-    // text's.  The text's key ends at a NUL, as strtod reads it below.
-    const std::string_view text = source.magnitudeText();
+    // text's.  The text's key ends at a NUL, as strtod reads it.
     const std::uint64_t key =
         std::uint64_t{1} << 40 | source.magnitudeKey() << 8 | static_cast<unsigned char>(source.fainterFlag());
-    unsigned char* const field = record + ObservationRecord::packedMagnitude.offset;
     if (const MagnitudeField* remembered = magnitudeFields.Find(key))
-    {
-        std::memcpy(field, remembered->data(), remembered->size());
-        return;
-    }
+        std::memcpy(record + ObservationRecord::packedMagnitude.offset, remembered->data(), remembered->size());
+    else
+        FormatMagnitude(record, source, key);
+}
 
+void ValtEszReader::FormatMagnitude(unsigned char* record, const ValtEszObservation& source, std::uint64_t key)
+{
     // The magnitude follows the locale in force both ways, with no
     // exchange of separators: so VALT_ESZ itself wrote it on the host.
-    const std::string magnitudeText(text);
+    const std::string magnitudeText(source.magnitudeText());
     char magnitude[64];
     std::snprintf(magnitude, sizeof magnitude, "%c%4.1f", source.fainterFlag(),
                   std::strtod(magnitudeText.c_str(), nullptr));
@@ -136,6 +136,6 @@ void ValtEszReader::SetMagnitude(unsigned char* record, const ValtEszObservation
     if (magnitudeFields.size() < rememberedMagnitudes)
     {
         if (MagnitudeField* remembered = magnitudeFields.Insert(key))
-            std::memcpy(remembered->data(), field, remembered->size());
+            std::memcpy(remembered->data(), record + ObservationRecord::packedMagnitude.offset, remembered->size());
     }
 }

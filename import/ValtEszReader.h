@@ -39,6 +39,10 @@ private:
     // a number is the costliest step of a record, and the texts repeat, so
     // each flag and text is formatted once (keyed by their 5 bytes).
     void SetMagnitude(unsigned char* record, const ValtEszObservation& source);
+    // The first time of a flag and text, apart, so that the look-up saves
+    // and restores little around it.
+    [[gnu::noinline]] void FormatMagnitude(unsigned char* record, const ValtEszObservation& source,
+                                           std::uint64_t key);
 
     ImportRun& run;
     const char* const observationTableName;
