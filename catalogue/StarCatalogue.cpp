@@ -8,21 +8,41 @@
 namespace
 {
 const int nameLength = sizeof(StarCatalogueEntry::name);
+const int fetchAhead = 8;
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of a name is the lowest of its word");
 
 // The name up to its NUL as a key; false for a name that fills its field
-// without one, which no lookup can match.  Searched here, not by memchr: the
-// Windows runtime's goes byte by byte through a call for every name.
+// without one, which no lookup can match.  Taken as a word and a half, with
+// the bytes from the first NUL on cleared at once: a loop over the bytes took
+// a jump for every name that the processor could not foresee, and the index
+// of the whole catalogue is built from these keys.  The test
+// StarCatalogueTest.LookupsAgreeWithAScanInFileOrder holds the keys to a scan
+// that compares the names as texts.
 bool KeyOf(const char* name, StarName& key)
 {
-    for (int length = 0; length < nameLength; ++length)
+    static_assert(nameLength == 12, "a name is one word and a half");
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t markers = 0x8080808080808080ull;
+    std::uint64_t first;
+    std::uint32_t second;
+    std::memcpy(&first, name, sizeof first);
+    std::memcpy(&second, name + sizeof first, sizeof second);
+    // The marker of each NUL byte, the lowest one true: a byte of 1 above
+    // a NUL may show as one too, but never one below it.
+    const std::uint64_t firstNuls = (first - ones) & ~first & markers;
+    const std::uint64_t secondNuls = (second - ones) & ~std::uint64_t{second} & markers & 0x80808080u;
+    if (firstNuls != 0)
     {
-        if (name[length] == '\0')
-        {
-            std::memcpy(key.bytes, name, static_cast<std::size_t>(length));
-            return true;
-        }
+        first &= (firstNuls & -firstNuls) - 1;
+        second = 0;
     }
-    return false;
+    else if (secondNuls != 0)
+        second &= static_cast<std::uint32_t>((secondNuls & -secondNuls) - 1);
+    else
+        return false;
+    std::memcpy(key.bytes, &first, sizeof first);
+    std::memcpy(key.bytes + sizeof first, &second, sizeof second);
+    return true;
 }
 } // namespace
 
@@ -83,7 +103,11 @@ bool StarCatalogue::IndexNames() const
             firstByName.Reserve(static_cast<std::size_t>(count()));
         },
         [&](int index) {
+            // The slot of a name a few entries on is fetched while this one
+            // goes in: the catalogue's names fall anywhere in the index.
             StarName name;
+            if (index + fetchAhead < count() && KeyOf(reinterpret_cast<const char*>(Record(index + fetchAhead)), name))
+                firstByName.Prefetch(name);
             if (!KeyOf(reinterpret_cast<const char*>(Record(index)), name))
                 return true;
             bool added = false;

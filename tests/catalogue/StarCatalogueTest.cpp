@@ -162,9 +162,43 @@ TEST_F(StarCatalogueTest, LookupsAgreeWithAScanInFileOrder)
         StarCatalogueEntry scanned = Search(name);
         EXPECT_EQ(catalogue.FindByName(indexed), catalogue.Fetch(&scanned)) << name;
         EXPECT_EQ(Bytes(indexed), Bytes(scanned)) << name;
+        EXPECT_EQ(catalogue.Knows(Search(name)), catalogue.Find(&scanned) != nullptr) << name;
     }
     EXPECT_FALSE(Finds(full));
     EXPECT_TRUE(Finds("ABCDEFGHIJK"));
     EXPECT_TRUE(Finds("LATE"));
     catalogue.Discard();
+}
+
+// Names of every length, with bytes after their NUL (a byte of 1 right after
+// it too, which a search for the NUL by words can mistake for another NUL),
+// are found exactly where a scan that compares them as texts finds them.
+TEST_F(StarCatalogueTest, NamesOfEveryLengthAreFoundAsAScanFindsThem)
+{
+    const std::string letters = "ABCDEFGHIJKL";
+    std::string entries;
+    std::vector<std::string> searched;
+    for (std::size_t length = 0; length <= letters.size(); ++length)
+    {
+        const std::string name = letters.substr(0, length);
+        const std::string trailed = length < letters.size() ? name + std::string("\0\x01Q\x01", 4) : name;
+        entries += Entry(length % 2 == 0 ? trailed : name, "h" + std::to_string(length));
+        searched.push_back(name);
+        searched.push_back(letters.substr(0, length) + "\x01");
+        searched.push_back(letters.substr(1, length));
+    }
+    folder.Write("program/stars.db", entries);
+    ASSERT_EQ(catalogue.Load(), 0);
+    for (const std::string& name : searched)
+    {
+        StarCatalogueEntry indexed = Search(name);
+        StarCatalogueEntry scanned = Search(name);
+        const bool found = catalogue.Fetch(&scanned) == 0;
+        EXPECT_EQ(catalogue.FindByName(indexed) == 0, found) << name;
+        EXPECT_EQ(Bytes(indexed), Bytes(scanned)) << name;
+        EXPECT_EQ(catalogue.Knows(Search(name)), found) << name;
+    }
+    EXPECT_TRUE(Finds("ABC"));
+    EXPECT_TRUE(Finds(""));
+    EXPECT_FALSE(Finds(letters));
 }
