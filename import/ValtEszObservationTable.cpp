@@ -111,8 +111,10 @@ bool ValtEszObservationTable::GroupByCode()
     nextOfCode.reset(new std::uint32_t[recordCount]);
     for (std::size_t record = 0; record < recordCount; ++record)
     {
-        CodeGroup* group = groupOfCode.Insert(Observation(record).codeKey());
-        if (group == nullptr)
+        // Found, nearly always: only a new code needs the index to make room.
+        const std::uint64_t code = Observation(record).codeKey();
+        CodeGroup* group = groupOfCode.Find(code);
+        if (group == nullptr && (group = groupOfCode.Insert(code)) == nullptr)
             return false;
         const auto number = static_cast<std::uint32_t>(record);
         if (group->size++ == 0)
