@@ -3,6 +3,7 @@
 
 #include "store/MemoryPrefetch.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -121,6 +122,13 @@ public:
     }
 
     std::size_t size() const { return taken; }
+
+    // Every key gone, the room kept for the next keys.
+    void Empty()
+    {
+        std::fill(slots.begin(), slots.end(), Slot{});
+        taken = 0;
+    }
 
     void Clear()
     {

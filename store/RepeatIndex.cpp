@@ -58,11 +58,14 @@ RepeatIndex::Key RepeatIndex::KeyOf(std::uint64_t hash, std::uint32_t attempt)
 
 RepeatIndex::Outcome RepeatIndex::Check(const RecordFile& table, unsigned resets, int last)
 {
-    // An index built anew is given its room at once, not grown step by step.
+    // An index built anew is given its room at once, not grown step by step,
+    // and keeps the room it had for the table before: an import goes from
+    // observer to observer, and an index freed and taken again for each left
+    // the heap in pieces that a run's peak memory paid for.
     const bool current = taken.Update(
         last, resets,
         [&] {
-            records.Clear();
+            records.Empty();
             records.Reserve(static_cast<std::size_t>(last));
         },
         [&](int index) { return Take(table, index); });

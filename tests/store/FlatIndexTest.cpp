@@ -46,6 +46,37 @@ TEST(FlatIndex, EmptyFindsNothingAndClearForgetsAll)
     EXPECT_EQ(index.size(), 0u);
 }
 
+// Emptied, an index forgets its keys, flagged or marked, and takes new ones
+// (the old ones among them) as values of their own.
+TEST(FlatIndex, EmptiedIndexForgetsEveryKeyAndTakesNewOnes)
+{
+    FlatIndex<std::uint64_t, int> flagged;
+    FlatIndex<MarkedChosenHashKey, int> marked;
+    for (int key = 0; key < 100; ++key)
+    {
+        *flagged.Insert(static_cast<std::uint64_t>(key)) = key;
+        *marked.Insert(MarkedChosenHashKey{{static_cast<std::uint64_t>(key % 7), key}}) = key;
+    }
+    flagged.Empty();
+    marked.Empty();
+    EXPECT_EQ(flagged.size(), 0u);
+    EXPECT_EQ(marked.size(), 0u);
+    int visited = 0;
+    flagged.ForEach([&](std::uint64_t, int&) { ++visited; });
+    marked.ForEach([&](const MarkedChosenHashKey&, int&) { ++visited; });
+    EXPECT_EQ(visited, 0);
+    for (int key = 0; key < 100; ++key)
+    {
+        EXPECT_EQ(flagged.Find(static_cast<std::uint64_t>(key)), nullptr);
+        EXPECT_EQ(marked.Find(MarkedChosenHashKey{{static_cast<std::uint64_t>(key % 7), key}}), nullptr);
+    }
+    bool added = false;
+    *flagged.Insert(5, &added) = -5;
+    EXPECT_TRUE(added);
+    EXPECT_EQ(*flagged.Find(5), -5);
+    EXPECT_EQ(flagged.size(), 1u);
+}
+
 TEST(FlatIndex, InsertAddsOnceAndKeepsTheFirstValue)
 {
     FlatIndex<std::uint64_t, std::string> index;
