@@ -20,19 +20,22 @@ void ValtEszStarTable::Assign(std::string data)
 {
     tableData = std::move(data);
     firstByDesignation.Clear();
-    // A record at the end that was cut short still counts when its
-    // designation was read whole.
-    const std::size_t records = tableData.size() / ValtEszStarRecord::size + 1;
-    if (!firstByDesignation.Reserve(records))
+    indexed = false;
+}
+
+// Built at the first look-up: the import's star identification reads the
+// table in order once and looks nothing up.
+void ValtEszStarTable::IndexDesignations() const
+{
+    indexed = true;
+    if (!firstByDesignation.Reserve(size()))
         return;
-    for (std::size_t offset = 0; HoldsDesignation(offset); offset += ValtEszStarRecord::size)
-    {
+    ForEachRecord([&](const ValtEszStarRecord& record) {
         bool added = false;
-        std::size_t* first =
-            firstByDesignation.Insert(DesignationKey(tableData.data() + offset + harvardOffset), &added);
+        std::size_t* first = firstByDesignation.Insert(DesignationKey(record.harvard().data()), &added);
         if (added)
-            *first = offset;
-    }
+            *first = static_cast<std::size_t>(record.bytes - tableData.data());
+    });
 }
 
 std::size_t ValtEszStarTable::size() const
@@ -51,6 +54,8 @@ bool ValtEszStarTable::HoldsDesignation(std::size_t offset) const
 bool ValtEszStarTable::FindByDesignation(const char* harvard, ValtEszStarRecord& record) const
 {
     const std::uint64_t designation = DesignationKey(harvard);
+    if (!indexed)
+        IndexDesignations();
     if (firstByDesignation.size() == 0)
         return ScanForDesignation(designation, record);
     const std::size_t* first = firstByDesignation.Find(designation);

@@ -53,9 +53,13 @@ private:
     bool ScanForDesignation(std::uint64_t designation, ValtEszStarRecord& record) const;
 
     std::string tableData;
-    // Where the first record of each designation starts, by DesignationKey;
-    // empty, and the table scanned instead, when there was no memory for it.
-    FlatIndex<std::uint64_t, std::size_t> firstByDesignation;
+    void IndexDesignations() const;
+
+    // Where the first record of each designation starts, by DesignationKey,
+    // once a look-up has built it; empty, and the table scanned instead,
+    // when there was no memory for it.
+    mutable FlatIndex<std::uint64_t, std::size_t> firstByDesignation;
+    mutable bool indexed = false;
 };
 
 template <class Visit>
