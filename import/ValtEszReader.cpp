@@ -19,13 +19,6 @@
 #include <new>
 #include <string_view>
 
-namespace
-{
-// Real tables spell their magnitudes a few hundred ways; a table that spells
-// them all differently is formatted record by record past this many.
-constexpr std::size_t rememberedMagnitudes = 4096;
-} // namespace
-
 ValtEszReader::ValtEszReader(ImportRun& run, const char* observationTable, const char* starTable)
     : run(run),
       observationTableName(observationTable),
@@ -118,13 +111,11 @@ void ValtEszReader::SetMagnitude(unsigned char* record, const ValtEszObservation
     // text's.  The text's key ends at a NUL, as strtod reads it.
     const std::uint64_t key =
         std::uint64_t{1} << 40 | source.magnitudeKey() << 8 | static_cast<unsigned char>(source.fainterFlag());
-    if (const MagnitudeField* remembered = magnitudeFields.Find(key))
-        std::memcpy(record + ObservationRecord::packedMagnitude.offset, remembered->data(), remembered->size());
-    else
-        FormatMagnitude(record, source, key);
+    const MagnitudeField field = magnitudes.Of(key, [&] { return FormatMagnitude(source); });
+    std::memcpy(record + ObservationRecord::packedMagnitude.offset, field.data(), field.size());
 }
 
-void ValtEszReader::FormatMagnitude(unsigned char* record, const ValtEszObservation& source, std::uint64_t key)
+ValtEszReader::MagnitudeField ValtEszReader::FormatMagnitude(const ValtEszObservation& source)
 {
     // The magnitude follows the locale in force both ways, with no
     // exchange of separators: so VALT_ESZ itself wrote it on the host.
@@ -132,10 +123,9 @@ void ValtEszReader::FormatMagnitude(unsigned char* record, const ValtEszObservat
     char magnitude[64];
     std::snprintf(magnitude, sizeof magnitude, "%c%4.1f", source.fainterFlag(),
                   std::strtod(magnitudeText.c_str(), nullptr));
-    ObservationRecord::PutPackedText(record, ObservationRecord::packedMagnitude, magnitude);
-    if (magnitudeFields.size() < rememberedMagnitudes)
-    {
-        if (MagnitudeField* remembered = magnitudeFields.Insert(key))
-            std::memcpy(remembered->data(), record + ObservationRecord::packedMagnitude.offset, remembered->size());
-    }
+    char field[ObservationRecord::packedMagnitude.width];
+    SetField(field, magnitude, ObservationRecord::packedMagnitude.terminated);
+    MagnitudeField packed;
+    std::memcpy(packed.data(), field, packed.size());
+    return packed;
 }

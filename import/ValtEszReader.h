@@ -2,11 +2,12 @@
 #define PELGATH_VALTESZREADER_H
 
 #include "import/SourceReader.h"
+#include "import/SpellingMemo.h"
 #include "import/StarIdentification.h"
 #include "import/ValtEszObservation.h"
 #include "import/ValtEszObservationTable.h"
 #include "import/ValtEszStarTable.h"
-#include "store/FlatIndex.h"
+#include "store/ObservationRecord.h"
 
 #include <wx/string.h>
 
@@ -39,10 +40,10 @@ private:
     // a number is the costliest step of a record, and the texts repeat, so
     // each flag and text is formatted once (keyed by their 5 bytes).
     void SetMagnitude(unsigned char* record, const ValtEszObservation& source);
+    using MagnitudeField = std::array<char, ObservationRecord::packedMagnitude.width>;
     // The first time of a flag and text, apart, so that the look-up saves
     // and restores little around it.
-    [[gnu::noinline]] void FormatMagnitude(unsigned char* record, const ValtEszObservation& source,
-                                           std::uint64_t key);
+    [[gnu::noinline]] static MagnitudeField FormatMagnitude(const ValtEszObservation& source);
 
     ImportRun& run;
     const char* const observationTableName;
@@ -51,8 +52,7 @@ private:
     ValtEszObservationTable observations;
     std::optional<StarIdentification> identification;
     wxString observationPath;
-    using MagnitudeField = std::array<char, 8>;
-    FlatIndex<std::uint64_t, MagnitudeField> magnitudeFields;
+    SpellingMemo<MagnitudeField> magnitudes;
 };
 
 #endif
