@@ -20,6 +20,7 @@
 
 namespace
 {
+using ReferenceConversions::Hex;
 using ReferenceConversions::Visible;
 
 struct Options
@@ -66,13 +67,6 @@ bool ParseOptions(int argc, char** argv, Options& options)
             return false;
     }
     return true;
-}
-
-std::string Hex(double value)
-{
-    char shown[64];
-    std::snprintf(shown, sizeof shown, "%a", value);
-    return shown;
 }
 
 // Prints the outcome; false on a mismatch.

@@ -33,6 +33,7 @@
 
 namespace
 {
+using ReferenceConversions::Hex;
 using ReferenceConversions::Visible;
 
 // A reported mismatch in a loop of thousands: the first few are enough.
@@ -284,13 +285,6 @@ const std::vector<std::string>& ValtEszDates()
 {
     static const std::vector<std::string> texts = DateTexts(10, "51234.5678");
     return texts;
-}
-
-std::string Hex(double value)
-{
-    char shown[64];
-    std::snprintf(shown, sizeof shown, "%a", value);
-    return shown;
 }
 
 // How many texts the reader reads otherwise than strtod does after the

@@ -201,6 +201,13 @@ std::string FirstDifference(const unsigned char* record, const Record& reference
     return std::string();
 }
 
+std::string Hex(double value)
+{
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "%a", value);
+    return shown;
+}
+
 std::string Visible(std::string_view text)
 {
     std::string shown;

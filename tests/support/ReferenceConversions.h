@@ -56,6 +56,8 @@ std::string FirstDifference(const unsigned char* record, const Record& reference
 // The bytes of a text with every byte that is not printable ASCII written as
 // \xHH, for the message that shows a mismatch.
 std::string Visible(std::string_view text);
+// A double's exact value in hexadecimal ("%a"), for the same messages.
+std::string Hex(double value);
 
 } // namespace ReferenceConversions
 
