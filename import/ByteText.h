@@ -1,6 +1,8 @@
 #ifndef PELGATH_BYTETEXT_H
 #define PELGATH_BYTETEXT_H
 
+#include "import/ByteWords.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
@@ -33,7 +35,6 @@ inline std::uint64_t BytesKey(std::string_view bytes)
 template <std::size_t width>
 inline std::uint64_t LittleEndianBytes(const char* bytes)
 {
-    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of a word is taken as its lowest");
     if constexpr (width >= 8)
     {
         std::uint64_t word;
@@ -68,13 +69,10 @@ inline std::uint64_t FieldKey(const char* field)
 {
     static_assert(width > 0 && width <= 8, "a key holds at most 8 bytes");
     const std::uint64_t word = LittleEndianBytes<width>(field);
-    // The top bit of each NUL byte, the bytes past the field included.  A
+    // The marker of each NUL byte, the bytes past the field included.  A
     // byte of 1 above a NUL may show as one too, but never below the first.
-    const std::uint64_t nuls = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;
-    if (nuls == 0)
-        return word;
-    const int kept = __builtin_ctzll(nuls) / 8;
-    return kept == 0 ? 0 : word & (~std::uint64_t{0} >> (64 - 8 * kept));
+    const std::uint64_t nuls = (word - ByteWords::ones) & ~word & ByteWords::markers;
+    return nuls == 0 ? word : word & ByteWords::Below(ByteWords::LowestMarked(nuls));
 }
 
 // The text up to its first NUL, as the source programs' C strings end.
