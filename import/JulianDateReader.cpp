@@ -81,6 +81,39 @@ bool ParseWordDecimal(std::string_view text, char point, char other, double& val
     return true;
 }
 
+// What ParseWordDecimal gives, for the spelling of nearly every date the
+// sources hold: whole digits, the point (`point`, or `other`) and four
+// decimals, 9 to 13 bytes.  VALT_ESZ writes "51234.5678", KSOLO and PCObs
+// "2451234.5678".  The point stands fifth from the end, so there is no
+// search for it: the text's last 8 bytes hold it at byte 3 and the decimals
+// after it, its first 8 the whole digits.  For any other text false.
+// ConversionEqualityTest reads every shape of both columns against strtod;
+// the line conversion and VALT_ESZ fuzzers and the conversion_equality
+// program read random dates of both.
+bool ParseFourDecimals(std::string_view text, char point, char other, double& value)
+{
+    const std::size_t size = text.size();
+    if (size < 9 || size > 13)
+        return false;
+    const std::size_t wholeDigits = size - 5;
+    std::uint64_t first;
+    std::uint64_t last;
+    std::memcpy(&first, text.data(), sizeof first);
+    std::memcpy(&last, text.data() + size - 8, sizeof last);
+    const char separator = text[wholeDigits];
+    const std::uint64_t digits =
+        (Digits(first) | (markers & ~Below(wholeDigits))) & (Digits(last) | (markers & Below(4)));
+    if ((digits != markers) | ((separator != point) & (separator != other)))
+        return false;
+    const std::uint64_t zeros = ones * '0';
+    const std::uint64_t mantissa =
+        EightDigits(Up(first ^ zeros, 8 - wholeDigits)) * 10000 + EightDigits((last ^ zeros) & ~Below(4));
+    // Below 2^53, as is 10^4: one division rounds as strtod rounds the
+    // decimal.
+    value = static_cast<double>(static_cast<std::int64_t>(mantissa)) / 1e4;
+    return true;
+}
+
 // What strtod gives for the plain spellings every source uses: a sign, digits
 // and one decimal point (`point`, or `other`, which the reader would put in
 // its place), at most 2^53 as a whole number.  Such a number and a power of
@@ -142,7 +175,8 @@ double JulianDateReader::Read(std::string_view text) const
     // is read here, and anything else apart, so that this stays a small
     // function with little to save and restore around it.
     double value;
-    if (native == runtimePoint && ParseWordDecimal(text, native, foreign, value))
+    if (native == runtimePoint
+        && (ParseFourDecimals(text, native, foreign, value) || ParseWordDecimal(text, native, foreign, value)))
         return value;
     return ReadOther(text);
 }
