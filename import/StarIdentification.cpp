@@ -41,7 +41,12 @@ StarIdentification::StarIdentification(const ValtEszStarTable& starTable, const 
     : starTable(starTable),
       catalogue(catalogue),
       reporter(reporter),
-      rejections(config)
+      rejections(config),
+      unidentifiedMessage(_("The variable cannot be identified\n\nOriginal record was:\n\nJD: %s\nmag = %c%s\nHarvard: "
+                            "%s\ninitials: %s\n[star: ?]")),
+      uncataloguedMessage(_("The variable cannot be found in the validation table\n\nOriginal record was::\n\nJD: "
+                            "%s\nmag = %c%s\nHarvard: %s\ninitials: %s\n[star: ?]")),
+      rejectionCaption(InfoOf(SourceFormat::VALT_ESZ).TranslatedCaption())
 {
     ResolveEveryDesignation();
 }
@@ -155,12 +160,7 @@ void StarIdentification::Prefetch(const ValtEszObservation& observation) const
 
 void StarIdentification::Reject(Outcome::State state, const ValtEszObservation& observation) const
 {
-    const wxString message =
-        state == Outcome::unidentified
-            ? _("The variable cannot be identified\n\nOriginal record was:\n\nJD: %s\nmag = %c%s\nHarvard: "
-                "%s\ninitials: %s\n[star: ?]")
-            : _("The variable cannot be found in the validation table\n\nOriginal record was::\n\nJD: %s\nmag = "
-                "%c%s\nHarvard: %s\ninitials: %s\n[star: ?]");
+    const wxString& message = state == Outcome::unidentified ? unidentifiedMessage : uncataloguedMessage;
     const char fainterFlag = observation.fainterFlag();
     const wxString flag = FromBytes(std::string_view(&fainterFlag, 1));
     const wxString shown =
@@ -170,6 +170,6 @@ void StarIdentification::Reject(Outcome::State state, const ValtEszObservation& 
     // observer's code.
     const std::string magnitude = fainterFlag + std::string(observation.magnitudeText());
     rejections.Append(SourceFormat::VALT_ESZ, observation.code(), shown,
-                          {observation.jdText(), magnitude, observation.harvard(), observation.initials()});
-    reporter.ReportRejected(shown, InfoOf(SourceFormat::VALT_ESZ).TranslatedCaption());
+                      {observation.jdText(), magnitude, observation.harvard(), observation.initials()});
+    reporter.ReportRejected(shown, rejectionCaption);
 }

@@ -80,6 +80,12 @@ private:
     // Open from the first rejection to the end of the run: opening the list
     // for each line cost more than all the rest of a rejection.
     mutable RejectionList rejections;
+    // The rejections' texts, translated once: looking a text up in the
+    // catalogue of translations, and converting it, cost more than
+    // formatting the message.  The language stays as it is during a run.
+    const wxString unidentifiedMessage;
+    const wxString uncataloguedMessage;
+    const wxString rejectionCaption;
     // The outcome of each designation of the star table, by DesignationKey;
     // a designation not in it is not in the table.  Without room for it,
     // each observation's outcome is worked out on its own.  The star table
