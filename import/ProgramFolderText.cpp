@@ -36,10 +36,14 @@ void ProgramFolderText::Append(const HostConfig& config, const wxString& name, c
 
 std::string ProgramFolderText::TimeStamp()
 {
-    const std::time_t now = std::time(nullptr);
+    return TimeStamp(std::time(nullptr));
+}
+
+std::string ProgramFolderText::TimeStamp(std::time_t when)
+{
     std::tm local{};
     char stamp[128] = "";
-    if (wxLocaltime_r(&now, &local) != nullptr)
+    if (wxLocaltime_r(&when, &local) != nullptr)
         std::strftime(stamp, sizeof stamp, "%c", &local);
     return stamp;
 }

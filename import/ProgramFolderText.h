@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 class HostConfig;
@@ -35,6 +36,8 @@ public:
     // The current local date and time as the runtime's "%c" writes it under
     // the locale in force.
     static std::string TimeStamp();
+    // The same of the local time at `when`.
+    static std::string TimeStamp(std::time_t when);
 
 private:
     const HostConfig& config;

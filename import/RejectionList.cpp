@@ -26,7 +26,7 @@ RejectionList::RejectionList(const HostConfig& config)
 void RejectionList::Append(SourceFormat format, std::string_view observer, const wxString& message,
                            const std::vector<std::string_view>& fields)
 {
-    std::string line = ProgramFolderText::TimeStamp();
+    std::string line = TimeStamp();
     AppendField(line, InfoOf(format).name);
     AppendField(line, observer);
     AppendField(line, PlatformFiles::TextBytes(message.BeforeFirst('\n')));
@@ -34,4 +34,15 @@ void RejectionList::Append(SourceFormat format, std::string_view observer, const
         AppendField(line, field);
     line += '\n';
     file.Append(line);
+}
+
+const std::string& RejectionList::TimeStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    if (now != stampedAt)
+    {
+        stamp = ProgramFolderText::TimeStamp(now);
+        stampedAt = now;
+    }
+    return stamp;
 }

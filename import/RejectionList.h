@@ -6,6 +6,9 @@
 
 #include <wx/string.h>
 
+#include <ctime>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +33,13 @@ public:
                 const std::vector<std::string_view>& fields);
 
 private:
+    // TimeStamp, formatted once for each second: a run can reject many
+    // observations in one.
+    const std::string& TimeStamp();
+
     ProgramFolderText file;
+    std::optional<std::time_t> stampedAt;
+    std::string stamp;
 };
 
 #endif
