@@ -49,6 +49,16 @@ constexpr std::uint64_t Up(std::uint64_t word, std::size_t count)
     return count >= 8 ? 0 : word << (8 * count);
 }
 
+// Eight digit values (0 to 9 a byte, the first the most significant) as a
+// number, in three multiplications (Lemire, "Quickly parsing eight digits").
+constexpr std::uint64_t EightDigits(std::uint64_t digits)
+{
+    digits = digits * 10 + (digits >> 8);
+    return ((digits & 0x000000FF000000FFull) * (100 + (1000000ull << 32))
+            + ((digits >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))
+           >> 32;
+}
+
 // Sixteen bytes as the compiler's vectors (SSE2 on x86-64, which every
 // 64-bit x86 processor has).
 typedef char Bytes16 __attribute__((vector_size(16)));

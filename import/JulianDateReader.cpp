@@ -26,16 +26,6 @@ using namespace ByteWords;
 const std::uint64_t wordPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 const double wordDivisors[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 
-// Eight digit values (0 to 9 a byte, the first the most significant) as a
-// number, in three multiplications (Lemire, "Quickly parsing eight digits").
-inline __attribute__((always_inline)) std::uint64_t EightDigits(std::uint64_t digits)
-{
-    digits = digits * 10 + (digits >> 8);
-    return ((digits & 0x000000FF000000FFull) * (100 + (1000000ull << 32))
-            + ((digits >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))
-           >> 32;
-}
-
 // What strtod gives, after the reader's swap of separators, for the one
 // spelling nearly every date of a source has: digits, one decimal point
 // (`point`, or `other`, which the swap makes the point) and digits, nothing
@@ -78,39 +68,6 @@ bool ParseWordDecimal(std::string_view text, char point, char other, double& val
                                    + EightDigits((last ^ zeros) & ~Below(8 - decimals));
     // Below 2^53, so signed: the conversion takes one instruction.
     value = static_cast<double>(static_cast<std::int64_t>(mantissa)) / wordDivisors[decimals];
-    return true;
-}
-
-// What ParseWordDecimal gives, for the spelling of nearly every date the
-// sources hold: whole digits, the point (`point`, or `other`) and four
-// decimals, 9 to 13 bytes.  VALT_ESZ writes "51234.5678", KSOLO and PCObs
-// "2451234.5678".  The point stands fifth from the end, so there is no
-// search for it: the text's last 8 bytes hold it at byte 3 and the decimals
-// after it, its first 8 the whole digits.  For any other text false.
-// ConversionEqualityTest reads every shape of both columns against strtod;
-// the line conversion and VALT_ESZ fuzzers and the conversion_equality
-// program read random dates of both.
-bool ParseFourDecimals(std::string_view text, char point, char other, double& value)
-{
-    const std::size_t size = text.size();
-    if (size < 9 || size > 13)
-        return false;
-    const std::size_t wholeDigits = size - 5;
-    std::uint64_t first;
-    std::uint64_t last;
-    std::memcpy(&first, text.data(), sizeof first);
-    std::memcpy(&last, text.data() + size - 8, sizeof last);
-    const char separator = text[wholeDigits];
-    const std::uint64_t digits =
-        (Digits(first) | (markers & ~Below(wholeDigits))) & (Digits(last) | (markers & Below(4)));
-    if ((digits != markers) | ((separator != point) & (separator != other)))
-        return false;
-    const std::uint64_t zeros = ones * '0';
-    const std::uint64_t mantissa =
-        EightDigits(Up(first ^ zeros, 8 - wholeDigits)) * 10000 + EightDigits((last ^ zeros) & ~Below(4));
-    // Below 2^53, as is 10^4: one division rounds as strtod rounds the
-    // decimal.
-    value = static_cast<double>(static_cast<std::int64_t>(mantissa)) / 1e4;
     return true;
 }
 
@@ -169,22 +126,11 @@ JulianDateReader::JulianDateReader(char runtimePoint)
 {
 }
 
-double JulianDateReader::Read(std::string_view text) const
-{
-    // strtod costs more than all the rest of a record.  The common spelling
-    // is read here, and anything else apart, so that this stays a small
-    // function with little to save and restore around it.
-    double value;
-    if (native == runtimePoint
-        && (ParseFourDecimals(text, native, foreign, value) || ParseWordDecimal(text, native, foreign, value)))
-        return value;
-    return ReadOther(text);
-}
-
 double JulianDateReader::ReadOther(std::string_view text) const
 {
     double value;
-    if (native == runtimePoint && ParsePlainDecimal(text, native, foreign, value))
+    if (native == runtimePoint
+        && (ParseWordDecimal(text, native, foreign, value) || ParsePlainDecimal(text, native, foreign, value)))
         return value;
     std::string converted(text);
     const std::size_t separator = converted.find(foreign);
