@@ -26,14 +26,15 @@ using namespace ByteWords;
 const std::uint64_t wordPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 const double wordDivisors[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 
-// What strtod gives, after the reader's swap of separators, for the one
-// spelling nearly every date of a source has: digits, one decimal point
-// (`point`, or `other`, which the swap makes the point) and digits, nothing
-// else, 9 to 16 bytes, at most 8 digits on either side.  The text is taken
-// as its first and its last 8 bytes, and each side's digits are read at
-// once, with no loop over them and no jump that depends on them; at most 15
-// digits make an exact double, as does a power of ten up to 10^8, so one
-// division rounds as strtod rounds the decimal.  For any other text false.
+// What strtod gives, after the reader's swap of separators, for the dates
+// of digits, one decimal point (`point`, or `other`, which the swap makes
+// the point) and digits, nothing else, 9 to 16 bytes, at most 8 digits on
+// either side: those with other than four decimals, which Read takes
+// itself.  The text is taken as its first and its last 8 bytes, and each
+// side's digits are read at once, with no loop over them and no jump that
+// depends on them; at most 15 digits make an exact double, as does a power
+// of ten up to 10^8, so one division rounds as strtod rounds the decimal.
+// For any other text false.
 // ConversionEqualityTest, the line conversion fuzzer and the
 // conversion_equality program set the reader against strtod over every
 // shape of text and hundreds of millions of random ones.
