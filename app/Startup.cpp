@@ -4,14 +4,16 @@
 #include "app/MainFrame.h"
 #include "app/ProgramTranslations.h"
 #include "host/HostConfig.h"
+#include "store/FileState.h"
 
-#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/translation.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 wxLocale appLocale;
 
@@ -69,10 +71,47 @@ bool Startup::PutSystemLocaleInForce()
     return inForce;
 }
 
+namespace
+{
+
+std::vector<std::string> ReleaseParts(const std::string& release)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t dot; (dot = release.find('.', start)) != std::string::npos; start = dot + 1)
+        parts.push_back(release.substr(start, dot - start));
+    parts.push_back(release.substr(start));
+    return parts;
+}
+
+bool IsNumber(const std::string& part)
+{
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Numbers by their value, of any length; any other part by its bytes.
+bool PartOlder(std::string part, std::string other)
+{
+    if (IsNumber(part) && IsNumber(other))
+    {
+        part.erase(0, part.find_first_not_of('0'));
+        other.erase(0, other.find_first_not_of('0'));
+        if (part.size() != other.size())
+            return part.size() < other.size();
+    }
+    return part < other;
+}
+
+} // namespace
+
 bool Startup::ReleaseAccepted(const wxString& release)
 {
-    // Byte order, as the host compares: 1.1.10 is older than 1.1.5, 10.0 newer.
-    return !release.empty() && std::string(release.utf8_str()) >= oldestRelease;
+    // Part by part from the left, so that 1.1.10 is newer than 1.1.5 and
+    // 1.1.5a too; a release that goes on where the other ends is the newer.
+    const std::vector<std::string> parts = ReleaseParts(std::string(release.utf8_str()));
+    const std::vector<std::string> oldest = ReleaseParts(oldestRelease);
+    return !release.empty()
+           && !std::lexicographical_compare(parts.begin(), parts.end(), oldest.begin(), oldest.end(), PartOlder);
 }
 
 void Startup::LoadLanguageCatalogue()
@@ -111,7 +150,10 @@ bool Startup::CheckHost(wxWindow* parent)
                               "database folder in Pelora."));
         return false;
     }
-    if (!wxFileName::FileExists(config.GetPath("stars.db", Program)))
+    // A catalogue that the system cannot look at may well be there: the run
+    // reports it as unreadable, with the system's reason.
+    const FileState::Kind catalogue = FileState::OfPath(config.GetPath("stars.db", Program)).kind();
+    if (catalogue != FileState::Kind::file && catalogue != FileState::Kind::unknown)
     {
         ShowFailure(parent, _("Variable star database (stars.db) cannot be found in program folder.\n\nPelgath is not "
                               "running in Pelora program folder, or installation of Pelora was failed."));

@@ -123,8 +123,15 @@ bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& 
 
     if (observations.Save() != 0)
     {
-        Abandon(wxString::Format(_("Observation file '%s' cannot be written."), observations.path()),
-                observations.error());
+        // The other program's records are kept, and those of this import
+        // can be added again with the skip box ticked.
+        if (observations.changedSinceLoad())
+            Abandon(wxString::Format(_("Observation file '%s' was changed by another program during the import, "
+                                       "and was left as it is."),
+                                     observations.path()));
+        else
+            Abandon(wxString::Format(_("Observation file '%s' cannot be written."), observations.path()),
+                    observations.error());
         return false;
     }
     importedCount += observations.count() - countBefore;

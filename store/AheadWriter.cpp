@@ -30,12 +30,15 @@ void AheadWriter::Advance(const wxString& target, std::string_view header, const
     refused = true;
 }
 
-bool AheadWriter::Finish(const wxString& target, std::string_view header, const unsigned char* records, int count)
+bool AheadWriter::Finish(const wxString& target, std::string_view header, const unsigned char* records, int count,
+                         const std::optional<FileState>& loaded)
 {
     if (file.IsOpen() && (file.target() != target || begunHeader != header))
         Drop();
-    const bool saved = (file.IsOpen() || Begin(target, header)) && WritePieces(records, count) && file.Commit();
+    const bool saved =
+        (file.IsOpen() || Begin(target, header)) && WritePieces(records, count) && file.Commit(loaded);
     failure = saved ? SystemError() : file.error();
+    changed = !saved && file.targetChanged();
     Drop();
     return saved;
 }

@@ -6,6 +6,7 @@
 
 #include <wx/string.h>
 
+#include <optional>
 #include <string_view>
 
 // The replacement of a table's file, a header and then fixed-size records,
@@ -28,8 +29,10 @@ public:
     // Writes what is left of the table and renames the replacement over
     // `target`.  What was written ahead is used only when it was begun for
     // the same target and header.  False, with the reason in error(), when
-    // the old file stays as it was.
-    bool Finish(const wxString& target, std::string_view header, const unsigned char* records, int count);
+    // the old file stays as it was; also when the target is no longer
+    // `loaded` (ReplacementFile::Commit), with targetChanged().
+    bool Finish(const wxString& target, std::string_view header, const unsigned char* records, int count,
+                const std::optional<FileState>& loaded);
     // Removes what was written ahead; the next table may be written ahead
     // again.
     void Reset();
@@ -42,6 +45,7 @@ public:
     }
 
     const SystemError& error() const { return failure; }
+    bool targetChanged() const { return changed; }
 
 private:
     const int recordSize;
@@ -55,6 +59,7 @@ private:
     int written = 0;
     bool refused = false;
     SystemError failure;
+    bool changed = false;
 
     bool Begin(const wxString& target, std::string_view header);
     bool WritePieces(const unsigned char* records, int count);

@@ -35,8 +35,11 @@ public:
     // gave the old file and the rename would lose with it.
     static void KeepModeOfTarget(const wxString& replacement, const wxString& target);
     // Renames `replacement` over `target`; false, with the system's reason in
-    // `why`, when the target stays as it was.
-    static bool RenameOver(const wxString& replacement, const wxString& target, SystemError& why);
+    // `why`, when the target stays as it was.  `mayReplace` is asked right
+    // before each try; when it says no, nothing is renamed and `why` is left
+    // as it is.
+    static bool RenameOver(const wxString& replacement, const wxString& target, SystemError& why,
+                           const std::function<bool()>& mayReplace);
     // Has the system start putting `length` bytes from `offset` of the open
     // file on the disk, without waiting for it.  A hint only: a failure shows
     // up at the flush.

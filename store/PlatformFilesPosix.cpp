@@ -55,8 +55,11 @@ void PlatformFiles::KeepModeOfTarget(const wxString& replacement, const wxString
     chmod(replacement.fn_str(), mode);
 }
 
-bool PlatformFiles::RenameOver(const wxString& replacement, const wxString& target, SystemError& why)
+bool PlatformFiles::RenameOver(const wxString& replacement, const wxString& target, SystemError& why,
+                               const std::function<bool()>& mayReplace)
 {
+    if (!mayReplace())
+        return false;
     if (std::rename(replacement.fn_str(), target.fn_str()) == 0)
         return true;
     why = SystemError::OfLastCall();

@@ -69,7 +69,8 @@ void PlatformFiles::KeepModeOfTarget(const wxString&, const wxString&)
 {
 }
 
-bool PlatformFiles::RenameOver(const wxString& replacement, const wxString& target, SystemError& why)
+bool PlatformFiles::RenameOver(const wxString& replacement, const wxString& target, SystemError& why,
+                               const std::function<bool()>& mayReplace)
 {
     const DWORD attributes = GetFileAttributesW(target.wc_str());
     const bool isFile = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
@@ -84,8 +85,12 @@ bool PlatformFiles::RenameOver(const wxString& replacement, const wxString& targ
     // this; the data still counts.
     if (isFile)
         SetFileAttributesW(replacement.wc_str(), attributes & keptAttributes);
+    // Asked again before each try: the program that held the file may have
+    // written it meanwhile.
     for (int wait = 1;; ++wait)
     {
+        if (!mayReplace())
+            return false;
         if (MoveFileExW(replacement.wc_str(), target.wc_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return true;
         why = SystemError::OfLastCall();

@@ -65,17 +65,27 @@ int RecordFile::Load()
 {
     Discard();
     lastError = SystemError();
-    if (!wxFileName::Exists(filePath))
+    loadedState.reset();
+    const FileState found = FileState::OfPath(filePath);
+    switch (found.kind())
     {
+    case FileState::Kind::absent:
+        loadedState = found;
         fileVersion = newFileVersion;
         return 0;
-    }
-    // A folder or a device at the path holds no records; opening a FIFO would
-    // even wait for a writer.
-    if (!wxFileName::Exists(filePath, wxFILE_EXISTS_REGULAR))
-    {
-        if (wxFileName::DirExists(filePath))
-            lastError = SystemError::OfFolder();
+    case FileState::Kind::file:
+        break;
+    case FileState::Kind::folder:
+        lastError = SystemError::OfFolder();
+        return -1;
+    case FileState::Kind::other:
+        // A device holds no records; opening a FIFO would even wait for a
+        // writer.
+        return -1;
+    case FileState::Kind::unknown:
+        // Taken for a new file, the empty table would be saved over the
+        // observations the file holds.
+        lastError = found.error();
         return -1;
     }
     SystemErrorLog log;
@@ -90,6 +100,14 @@ int RecordFile::LoadRecords()
     wxFile file;
     if (!file.Open(filePath, wxFile::read))
         return -1;
+    // The file as it is opened: a write by another program from here on,
+    // even during the reading, keeps the save from replacing it.
+    const FileState opened = FileState::OfOpenFile(file.fd());
+    if (opened.kind() != FileState::Kind::file)
+    {
+        lastError = opened.error();
+        return -1;
+    }
     const wxFileOffset length = file.Length();
     if (length == wxInvalidOffset)
         return -1;
@@ -129,6 +147,7 @@ int RecordFile::LoadRecords()
     recordCapacity = loadedCount;
     fileVersion = loadedVersion;
     isModified = false;
+    loadedState = opened;
     return 0;
 }
 
@@ -137,8 +156,14 @@ int RecordFile::Save()
     lastError = SystemError();
     if (filePath.empty() || !isModified)
         return 0;
-    if (writer.Finish(SaveTarget(), Header(), records, recordCount))
+    const wxString target = SaveTarget();
+    if (writer.Finish(target, Header(), records, recordCount, loadedState))
+    {
+        // The file is this table now: a later save replaces it.
+        if (loadedState)
+            loadedState = FileState::OfPath(target);
         return 0;
+    }
     lastError = writer.error();
     return -1;
 }
@@ -179,6 +204,7 @@ int RecordFile::Close()
 void RecordFile::Discard()
 {
     writer.Reset();
+    loadedState.reset();
     recordCount = 0;
     recordCapacity = 0;
     isModified = false;

@@ -2,11 +2,13 @@
 #define PELGATH_RECORDFILE_H
 
 #include "store/AheadWriter.h"
+#include "store/FileState.h"
 #include "system/SystemError.h"
 
 #include <wx/string.h>
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 // A file of fixed-size records held wholly in memory, with the optional
@@ -19,10 +21,14 @@ public:
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
+    // Only a file that the system says is not there makes an empty table of
+    // a new file; one it cannot look at is a failure, with its reason.
     virtual int Load();
     virtual int Close();
     // Writes through a temporary file renamed over the old one, so a failure
-    // at any step leaves the old file as it was.
+    // at any step leaves the old file as it was.  A file that another
+    // program has written since Load (or was made since, where there was
+    // none) is not replaced: changedSinceLoad() then.
     int Save();
     // Writes the records so far into the file that Save will rename over the
     // old one, so that the disk is busy while the caller adds more and Save
@@ -67,7 +73,13 @@ public:
     int count() const { return recordCount; }
 
     const wxString& path() const { return filePath; }
-    void SetPath(const wxString& path) { filePath = path; }
+    // A table loaded from another path has not been loaded from this one.
+    void SetPath(const wxString& path)
+    {
+        if (path != filePath)
+            loadedState.reset();
+        filePath = path;
+    }
     int version() const { return fileVersion; }
     void SetVersion(int version) { fileVersion = version; }
     void SetDefaultVersion(int version) { newFileVersion = version; }
@@ -77,6 +89,9 @@ public:
     // caller's message: the failure itself is not logged.  None when the
     // system gave none (no memory, a table too large to count).
     const SystemError& error() const { return lastError; }
+    // Whether the last Save failed because the file was no longer the one
+    // loaded.
+    bool changedSinceLoad() const { return writer.targetChanged(); }
 
 protected:
     unsigned char* MutableRecord(int index);
@@ -108,6 +123,9 @@ private:
     bool modifiedBeforeAppend = false;
     unsigned tableResets = 0;
     SystemError lastError;
+    // What the file was when the table was read from it; none for a table
+    // that was never loaded, whose save replaces whatever is there.
+    std::optional<FileState> loadedState;
 
     // What recordCapacity grows by.
     static constexpr int growthStep = 16;

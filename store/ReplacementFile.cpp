@@ -17,6 +17,7 @@ bool ReplacementFile::Begin(const wxString& target)
 {
     Abandon();
     failure = SystemError();
+    changed = false;
     SystemErrorLog log;
     temporaryPath = wxFileName::CreateTempFileName(target, &file);
     if (temporaryPath.empty())
@@ -57,15 +58,17 @@ void ReplacementFile::StartWriteback()
     handedToDisk = written;
 }
 
-bool ReplacementFile::Commit()
+bool ReplacementFile::Commit(const std::optional<FileState>& loaded)
 {
+    changed = false;
     {
         SystemErrorLog log;
         bool done = file.Flush();
         done = file.Close() && done;
         if (!done)
             failure = log.first();
-        else if (PlatformFiles::RenameOver(temporaryPath, targetPath, failure))
+        else if (PlatformFiles::RenameOver(temporaryPath, targetPath, failure,
+                                           [&] { return TargetAsLoaded(loaded); }))
         {
             temporaryPath.clear();
             return true;
@@ -73,6 +76,23 @@ bool ReplacementFile::Commit()
     }
     Abandon();
     return false;
+}
+
+// Looked at right before the rename, after the flush: what another program
+// writes between this look and the rename (a few system calls on Linux, one
+// on Windows) is still lost, but no longer all it wrote during the import.
+bool ReplacementFile::TargetAsLoaded(const std::optional<FileState>& loaded)
+{
+    if (!loaded)
+        return true;
+    const FileState now = FileState::OfPath(targetPath);
+    if (now.kind() == FileState::Kind::unknown)
+    {
+        failure = now.error();
+        return false;
+    }
+    changed = !now.SameAs(*loaded);
+    return !changed;
 }
 
 void ReplacementFile::Abandon()

@@ -1,12 +1,14 @@
 #ifndef PELGATH_REPLACEMENTFILE_H
 #define PELGATH_REPLACEMENTFILE_H
 
+#include "store/FileState.h"
 #include "system/SystemError.h"
 
 #include <wx/file.h>
 #include <wx/string.h>
 
 #include <cstddef>
+#include <optional>
 
 // The new contents of a file, written to a temporary file in the same folder
 // and renamed over the old file only once every byte is on the disk: a
@@ -35,12 +37,18 @@ public:
     // failure the temporary file is removed.  The replacement keeps what the
     // user gave the old file: its mode on Linux, its attributes on Windows.
     // On Windows a target that another program holds open is waited for a
-    // little; a read-only one is refused.
-    bool Commit();
+    // little; a read-only one is refused.  With `loaded`, what the target was
+    // when its contents were read, the target must still be that (the same
+    // file unchanged, or still none): otherwise another program has written
+    // it since, and it is left as that program left it (targetChanged()).
+    bool Commit(const std::optional<FileState>& loaded);
     // Removes the temporary file, leaving the target as it was.
     void Abandon();
     // Why the last Begin, Write or Commit failed.
     const SystemError& error() const { return failure; }
+    // Whether the last Commit left the target alone because it was no longer
+    // what was loaded.
+    bool targetChanged() const { return changed; }
 
 private:
     wxFile file;
@@ -49,6 +57,11 @@ private:
     wxFileOffset written = 0;
     wxFileOffset handedToDisk = 0;
     SystemError failure;
+    bool changed = false;
+
+    // Whether the target is still what was loaded; false, with the reason
+    // or targetChanged(), when it is not or cannot be looked at.
+    bool TargetAsLoaded(const std::optional<FileState>& loaded);
 };
 
 #endif

@@ -9,7 +9,9 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 
+#include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -99,6 +101,26 @@ TEST_F(RecordFileTest, MissingFileIsAnEmptyTableOfTheDefaultVersion)
     EXPECT_EQ(RecordFileTestAccess::Capacity(table), 0);
     EXPECT_EQ(table.version(), 2);
     EXPECT_FALSE(RecordFileTestAccess::Modified(table));
+}
+
+// Only "no such file" makes a new file: a path the system cannot look at
+// may hold a file, and an empty table saved over it would wipe it.
+TEST_F(RecordFileTest, PathThatCannotBeLookedAtIsAFailedLoad)
+{
+    if (!TestPlatform::SymbolicLinks())
+        GTEST_SKIP() << "no symbolic links to loop";
+    ASSERT_TRUE(TestPlatform::MakeSymbolicLink(folder.File("loop-b.obs"), folder.File("loop-a.obs")));
+    ASSERT_TRUE(TestPlatform::MakeSymbolicLink(folder.File("loop-a.obs"), folder.File("loop-b.obs")));
+    folder.Write("blocker", "a file, not a folder");
+    for (const std::string& path : {folder.File("loop-a.obs"), folder.File("blocker/table.obs")})
+    {
+        SCOPED_TRACE(path);
+        table.SetPath(path);
+        EXPECT_EQ(table.Load(), -1);
+        EXPECT_TRUE(table.error().IsSet());
+        EXPECT_EQ(table.count(), 0);
+    }
+    EXPECT_EQ(folder.Read("blocker"), "a file, not a folder");
 }
 
 TEST_F(RecordFileTest, AppendAndSaveKeepTheVersionAndTheOldRecords)
@@ -376,6 +398,85 @@ TEST_F(RecordFileTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"blocker", "target"}));
     EXPECT_EQ(folder.Read("blocker"), "a file, not a folder");
     EXPECT_EQ(folder.Read("target/inside"), old);
+}
+
+// Another program's write between the load and the save: the file is left as
+// that program left it, whatever it did, and no temporary file stays behind.
+TEST_F(RecordFileTest, FileChangedSinceTheLoadIsNotReplaced)
+{
+    namespace fs = std::filesystem;
+    const std::string old = header + Record('o');
+    const std::string other = header + Record('x');
+    struct
+    {
+        const char* what;
+        bool existed;
+        void (*change)(const fs::path& path, const std::string& bytes);
+        std::string after;
+    } cases[] = {
+        {"records added", true,
+         [](const fs::path& path, const std::string& bytes) {
+             std::FILE* file = std::fopen(path.string().c_str(), "ab");
+             std::fwrite(bytes.data() + 8, 1, 120, file);
+             std::fclose(file);
+         },
+         old + Record('x')},
+        {"rewritten in place, same size", true,
+         [](const fs::path& path, const std::string& bytes) {
+             const auto written = fs::last_write_time(path);
+             std::FILE* file = std::fopen(path.string().c_str(), "r+b");
+             std::fwrite(bytes.data(), 1, bytes.size(), file);
+             std::fclose(file);
+             fs::last_write_time(path, written + std::chrono::seconds(3));
+         },
+         other},
+        {"replaced by a file of the same size and time", true,
+         [](const fs::path& path, const std::string& bytes) {
+             const fs::path replacement = path.string() + ".new";
+             std::FILE* file = std::fopen(replacement.string().c_str(), "wb");
+             std::fwrite(bytes.data(), 1, bytes.size(), file);
+             std::fclose(file);
+             fs::last_write_time(replacement, fs::last_write_time(path));
+             fs::rename(replacement, path);
+         },
+         other},
+        {"made where there was none", false,
+         [](const fs::path& path, const std::string& bytes) {
+             std::FILE* file = std::fopen(path.string().c_str(), "wb");
+             std::fwrite(bytes.data(), 1, bytes.size(), file);
+             std::fclose(file);
+         },
+         other},
+        {"removed", true, [](const fs::path& path, const std::string&) { fs::remove(path); }, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        FixtureFolder changing;
+        RecordFile loaded(120, 4, true);
+        loaded.SetPath(c.existed ? changing.Write("table.obs", old) : changing.File("table.obs"));
+        ASSERT_EQ(loaded.Load(), 0);
+        RecordFileTestAccess::Append(loaded, Record('n').data());
+        c.change(fs::path(changing.File("table.obs")), other);
+        EXPECT_EQ(loaded.Save(), -1);
+        EXPECT_TRUE(loaded.changedSinceLoad());
+        EXPECT_EQ(changing.Read("table.obs"), c.after);
+        EXPECT_EQ(changing.Names(), c.after.empty() ? std::vector<std::string>{}
+                                                    : std::vector<std::string>{"table.obs"});
+        loaded.Discard();
+    }
+}
+
+// A file that only this table has written since its load is its own.
+TEST_F(RecordFileTest, TableSavedTwiceReplacesItsOwnSave)
+{
+    LoadFile("table.obs", header + Record('o'));
+    RecordFileTestAccess::Append(table, Record('a').data());
+    ASSERT_EQ(table.Save(), 0);
+    RecordFileTestAccess::Append(table, Record('b').data());
+    ASSERT_EQ(table.Save(), 0);
+    EXPECT_FALSE(table.changedSinceLoad());
+    EXPECT_EQ(folder.Read("table.obs"), header + Record('o') + Record('a') + Record('b'));
 }
 
 // What the user gave the old file stays with the new one, as its mode does on
