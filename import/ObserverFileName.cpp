@@ -39,8 +39,13 @@ bool IsWindowsDeviceName(const wxString& code)
 
 bool CanNameObservationFile(const wxString& code)
 {
-    if (code.find('/') != wxString::npos || code.find('\\') != wxString::npos
-        || code.find(wxUniChar(0)) != wxString::npos)
-        return false;
+    // Refused on Linux too, which would name such files: a data folder is
+    // shared with Windows or copied there, and its files must open there.
+    static const wxString forbidden = "<>:\"/\\|?*";
+    for (const wxUniChar character : code)
+    {
+        if (character.GetValue() < 0x20 || forbidden.find(character) != wxString::npos)
+            return false;
+    }
     return !(PlatformFiles::HasDeviceNames() && IsWindowsDeviceName(code));
 }

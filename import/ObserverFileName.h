@@ -5,8 +5,9 @@
 
 // Whether an observer code can name the observer's ".obs" file and key.  A
 // code comes from a file name or a dBase record; one that could leave the
-// data folder, reach another key, or name a device instead of a file names
-// nothing.
+// data folder, reach another key, name a device instead of a file, or hold a
+// character no Windows file name may hold names nothing: on NTFS "A:B.obs"
+// is the stream "B.obs" of a file "A", and "A?C.obs" cannot be created.
 bool CanNameObservationFile(const wxString& code);
 
 // Windows opens these names, in any letter case and with any extension, as
