@@ -36,7 +36,8 @@ public:
     // when the system cannot provide it and the C library's locale stays.
     static bool PutSystemLocaleInForce();
 
-    // The host's release as the host program compares it: plain strings.
+    // Whether the host's release is 1.1.5 or later, its dotted parts
+    // compared as numbers where both are digits, by their bytes otherwise.
     static bool ReleaseAccepted(const wxString& release);
 
     // Loads the catalogue named after the host's language file, if any.

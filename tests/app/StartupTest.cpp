@@ -209,23 +209,52 @@ protected:
     std::vector<std::unique_ptr<HelpDisplay>> helps;
 };
 
-TEST_F(StartupTest, ReleaseComparesAsPlainStrings)
+TEST_F(StartupTest, ReleaseComparesItsPartsAsNumbersWhereBothAreDigits)
 {
     struct Case
     {
         const char* release;
         bool accepted;
     };
-    const Case cases[] = {{"1.1.5", true},   {"1.1.6", true}, {"1.2", true},    {"2.0", true},
-                          {"1.1.5a", true},  {"10.0", true},  {"1.1.4", false}, {"1.0.9", false},
-                          {"1.1.10", false}, {"", false},     {"1.1", false},   {"1.1.5 ", true}};
+    const Case cases[] = {{"1.1.5", true},
+                          {"1.1.6", true},
+                          {"1.1.10", true},
+                          {"1.2", true},
+                          {"2.0", true},
+                          {"10.0", true},
+                          {"1.1.5a", true},
+                          {"1.1.5 ", true},
+                          {"1.1.5.1", true},
+                          {"01.01.05", true},
+                          {"1.1.4", false},
+                          {"1.0.9", false},
+                          {"", false},
+                          {"1.1", false},
+                          {"0.9.10", false},
+                          {"1.1.4a", false},
+                          {"1..5", false},
+                          {"1.1.00004", false},
+                          {"1.1.99999999999999999999", true}};
+    WriteText(programFolder + "/stars.db", "");
     for (const Case& c : cases)
     {
-        EXPECT_EQ(Startup::ReleaseAccepted(c.release), c.accepted) << '"' << c.release << '"';
-        // Through start-up: a passing release meets the next check, the missing data folder.
-        auto config = Store("ProgramRelease=" + std::string(c.release) + "\n");
-        wxTEST_DIALOG(Startup(Installation(*config), Help(*config)).Run(programFolder),
-                      ExpectStartupError(c.accepted ? configurationMessage : releaseMessage));
+        SCOPED_TRACE('"' + std::string(c.release) + '"');
+        EXPECT_EQ(Startup::ReleaseAccepted(c.release), c.accepted);
+        // Through start-up with every other check passing: the wizard or the
+        // release message.
+        auto config = Store(Acceptable(c.release));
+        bool ran = !c.accepted;
+        if (c.accepted)
+        {
+            wxTEST_DIALOG(ran = Startup(Installation(*config), Help(*config)).Run(programFolder),
+                          ExpectCancelledWizard());
+        }
+        else
+        {
+            wxTEST_DIALOG(ran = Startup(Installation(*config), Help(*config)).Run(programFolder),
+                          ExpectStartupError(releaseMessage));
+        }
+        EXPECT_EQ(ran, c.accepted);
         EXPECT_FALSE(WizardExists());
     }
 }
