@@ -171,7 +171,8 @@ bool ImportRun::SettlePendingRecord()
 void ImportRun::Abandon(const wxString& message, SystemError why)
 {
     observations.Discard();
-    Fail(why.Explain(message));
+    newRecordPending = false;
+    Report(why.Explain(message));
 }
 
 void ImportRun::LogSource(const wxString& code, const wxString& sourcePath)
@@ -180,6 +181,13 @@ void ImportRun::LogSource(const wxString& code, const wxString& sourcePath)
 }
 
 void ImportRun::Fail(const wxString& message)
+{
+    // A record that cannot be settled ends the run on its own message.
+    if (SettleNewRecord())
+        Report(message);
+}
+
+void ImportRun::Report(const wxString& message)
 {
     runReporter.ReportError(message, Caption());
 }

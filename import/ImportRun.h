@@ -62,8 +62,15 @@ public:
     }
 
     // Reports the error that ends the run, under the caption of the format's
-    // boxes.
+    // boxes.  What the observer's table holds stays in it, for the save when
+    // the program ends; with skipStored its last record is settled first,
+    // as every other.
     void Fail(const wxString& message);
+    // Ends the run with the message (and the system's reason, when there is
+    // one), the observer's table dropped unsaved: nothing of it may reach the
+    // disk, now or at exit, and the old file stays as it was.  For a source
+    // that could not be read to its end, and the run's own failures.
+    void Abandon(const wxString& message, SystemError why = SystemError());
     // The import log's line for a source file of the observer.
     void LogSource(const wxString& code, const wxString& sourcePath);
 
@@ -89,10 +96,7 @@ private:
     bool SettlePendingRecord();
     // Ends the run for want of memory for a new record; nullptr.
     unsigned char* NoRoomForRecord();
-    // Ends the run with the message (and the system's reason, when there is
-    // one), the observer's table dropped unsaved: nothing of it may reach the
-    // disk, now or at exit, and the old file stays as it was.
-    void Abandon(const wxString& message, SystemError why = SystemError());
+    void Report(const wxString& message);
     // The final message: the count, and what was skipped.
     wxString CountMessage() const;
     void RegisterObservers();

@@ -27,14 +27,22 @@ bool KsoloReader::ReadObserver(const wxString& code)
     const wxArrayString files = folder.ListFiles(code + fileSuffix, false);
     for (const wxString& path : files)
     {
+        const wxString cannotOpen = wxString::Format(_("KSOLO database file '%s' cannot be opened."), path);
         LineReader reader;
         if (!reader.Open(path))
         {
-            run.Fail(reader.error().Explain(wxString::Format(_("KSOLO database file '%s' cannot be opened."), path)));
+            run.Fail(reader.error().Explain(cannotOpen));
             return false;
         }
         if (!ImportObservationLines(reader, TextObservationLayout::ksolo, code, spellings, run))
             return false;
+        if (reader.failed())
+        {
+            // What was read of the file is not all of it: the observer's
+            // other files do not go in without it.
+            run.Abandon(cannotOpen, reader.error());
+            return false;
+        }
         reader.Close();
         run.LogSource(code, path);
     }

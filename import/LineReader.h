@@ -20,8 +20,11 @@ public:
     // Fails for a file that cannot be opened and for a folder, which the
     // Windows runtime would not open as a file either.
     bool Open(const wxString& path);
-    // Why the last Open failed, in the system's words.
+    // Why the last Open or read failed, in the system's words.
     const SystemError& error() const { return source.error(); }
+    // Whether the file could not be read to its end: ReadLine's last false
+    // was no end of the file.
+    bool failed() const { return source.failed(); }
     void Close();
     bool IsOpen() const { return source.IsOpen(); }
 

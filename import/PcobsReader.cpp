@@ -23,15 +23,21 @@ PcobsReader::PcobsReader(ImportRun& run, const char* fileSuffix)
 bool PcobsReader::ReadObserver(const wxString& code)
 {
     path = folder.FindFile(code + fileSuffix);
+    const wxString cannotOpen = wxString::Format(_("PCOBS  database file '%s' cannot be opened."), path);
     LineReader reader;
     if (!reader.Open(path))
     {
-        run.Fail(reader.error().Explain(wxString::Format(_("PCOBS  database file '%s' cannot be opened."), path)));
+        run.Fail(reader.error().Explain(cannotOpen));
         return false;
     }
     std::string_view header;
     int skipped = 0;
     while (skipped < headerLines && reader.ReadLine(header))
         ++skipped;
-    return ImportObservationLines(reader, TextObservationLayout::pcobs, code, spellings, run);
+    if (!ImportObservationLines(reader, TextObservationLayout::pcobs, code, spellings, run))
+        return false;
+    if (!reader.failed())
+        return true;
+    run.Abandon(cannotOpen, reader.error());
+    return false;
 }

@@ -12,15 +12,16 @@ SourceFile::~SourceFile()
 bool SourceFile::Open(const wxString& path)
 {
     Close();
-    openError = SystemError();
+    failure = SystemError();
+    readFailed = false;
     file = wxFopen(path, "rb");
     if (file == nullptr)
     {
-        openError = SystemError::OfLastCall();
+        failure = SystemError::OfLastCall();
         return false;
     }
-    openError = PlatformFiles::WhyNotAFile(file);
-    if (!openError.IsSet())
+    failure = PlatformFiles::WhyNotAFile(file);
+    if (!failure.IsSet())
         return true;
     Close();
     return false;
@@ -35,7 +36,15 @@ void SourceFile::Close()
 
 std::size_t SourceFile::Read(void* buffer, std::size_t size)
 {
-    return file != nullptr ? std::fread(buffer, 1, size, file) : 0;
+    if (file == nullptr || readFailed)
+        return 0;
+    const std::size_t got = std::fread(buffer, 1, size, file);
+    if (got < size && std::ferror(file))
+    {
+        failure = SystemError::OfLastCall();
+        readFailed = true;
+    }
+    return got;
 }
 
 bool SourceFile::Seek(long long offset)

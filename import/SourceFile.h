@@ -25,11 +25,15 @@ public:
     bool Open(const wxString& path);
     void Close();
     bool IsOpen() const { return file != nullptr; }
-    // Why the last Open failed, in the system's words.
-    const SystemError& error() const { return openError; }
+    // Why the last Open or Read failed, in the system's words.
+    const SystemError& error() const { return failure; }
 
-    // Up to size bytes; fewer at the end of the file.  Nothing when closed.
+    // Up to size bytes; fewer at the end of the file, and when the system
+    // failed to read (failed() then).  Nothing when closed.
     std::size_t Read(void* buffer, std::size_t size);
+    // Whether a read since Open failed: the bytes after it are not known, so
+    // what was read is not the whole file.
+    bool failed() const { return readFailed; }
     // Offsets and lengths in 64 bits on both systems: a table past 2 GiB
     // reads to its end.
     bool Seek(long long offset);
@@ -38,7 +42,8 @@ public:
 
 private:
     std::FILE* file = nullptr;
-    SystemError openError;
+    SystemError failure;
+    bool readFailed = false;
 };
 
 #endif

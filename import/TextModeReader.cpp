@@ -96,16 +96,3 @@ long long TextModeReader::Length() const
 {
     return source.Length();
 }
-
-std::optional<std::size_t> TextModeReader::UnchangedData(std::string_view bytes)
-{
-    const char* const end = bytes.data() + bytes.size();
-    for (const char* at = bytes.data();; ++at)
-    {
-        at = FindEitherByte(at, end, '\r', endOfData);
-        if (at == end || *at == endOfData)
-            return static_cast<std::size_t>(at - bytes.data());
-        if (at + 1 != end && at[1] == '\n')
-            return std::nullopt;
-    }
-}

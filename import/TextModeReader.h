@@ -7,8 +7,6 @@
 #include <wx/string.h>
 
 #include <cstddef>
-#include <optional>
-#include <string_view>
 #include <vector>
 
 // Reads a file as the Windows C runtime's text mode gives it: a CR LF pair
@@ -21,8 +19,11 @@ class TextModeReader
 {
 public:
     bool Open(const wxString& path);
-    // Why the last Open failed, in the system's words.
+    // Why the last Open or read failed, in the system's words.
     const SystemError& error() const { return source.error(); }
+    // Whether the file could not be read to its end: a short Read was no
+    // end of the data.
+    bool failed() const { return source.failed(); }
     void Close();
     bool IsOpen() const { return source.IsOpen(); }
 
@@ -30,12 +31,6 @@ public:
     // Fills buffer with up to size bytes of data; fewer means the data ended.
     std::size_t Read(void* buffer, std::size_t size);
     long long Length() const;
-
-    // How many of `bytes`, which a read in text mode would give from the
-    // same place, are data, when text mode gives them unchanged: those before
-    // the first 0x1A.  None when a CR LF pair comes before it, which would
-    // read as one LF.  For bytes looked at in place instead of read.
-    static std::optional<std::size_t> UnchangedData(std::string_view bytes);
 
 private:
     bool Fill();

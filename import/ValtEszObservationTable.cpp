@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <optional>
 #include <utility>
 
 namespace
@@ -26,42 +25,17 @@ std::uint64_t CodeKey(std::string_view code)
 }
 } // namespace
 
-bool ValtEszObservationTable::Load(const wxString& path, TextModeReader& reader)
+bool ValtEszObservationTable::Load(TextModeReader& reader)
 {
     try
     {
-        if (!MapRecords(path))
-            ReadRecords(reader);
+        ReadRecords(reader);
         return GroupByCode();
     }
     catch (const std::bad_alloc&)
     {
         return false;
     }
-}
-
-// The same records as ReadRecords gives, the fast way: the file's pages are
-// in the system's memory already, and mapping them spares copying them into
-// fresh pages, each of which the system must clear and enter first (under
-// Wine, one fault for every 4 KiB of the table).  A table that text mode
-// would change, with a CR LF pair in it, is read instead.  The test
-// ValtEszObservationTable.RecordsAreThoseTextModeGives holds both ways to
-// what text mode gives.
-bool ValtEszObservationTable::MapRecords(const wxString& path)
-{
-    if (!mapping.Map(path))
-        return false;
-    const std::string_view file = mapping.bytes();
-    const std::string_view data = file.substr(std::min<std::size_t>(file.size(), valtEszDataOffset));
-    const std::optional<std::size_t> length = TextModeReader::UnchangedData(data);
-    if (!length)
-    {
-        mapping.Unmap();
-        return false;
-    }
-    records = data.data();
-    recordBytes = *length - *length % ValtEszObservation::size;
-    return true;
 }
 
 void ValtEszObservationTable::ReadRecords(TextModeReader& reader)

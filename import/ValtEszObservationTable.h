@@ -2,7 +2,6 @@
 #define PELGATH_VALTESZOBSERVATIONTABLE_H
 
 #include "import/ValtEszObservation.h"
-#include "store/FileMapping.h"
 #include "store/FlatIndex.h"
 #include "store/MemoryPrefetch.h"
 
@@ -22,9 +21,10 @@ class TextModeReader;
 class ValtEszObservationTable
 {
 public:
-    // Takes the records of the table at `path`, open in `reader`; false when
-    // there is no memory for them.
-    bool Load(const wxString& path, TextModeReader& reader);
+    // Reads the records of the table open in `reader`; false when there is
+    // no memory for them.  A read that fails ends the table where it failed
+    // (reader.failed()).
+    bool Load(TextModeReader& reader);
 
     // Calls visit(observation) for each record of the observer, in file
     // order, until visit returns false; false then.  The records lie
@@ -44,7 +44,6 @@ private:
         std::size_t size = 0;
     };
 
-    bool MapRecords(const wxString& path);
     void ReadRecords(TextModeReader& reader);
     bool GroupByCode();
     const CodeGroup* GroupOf(std::string_view code) const;
@@ -53,9 +52,10 @@ private:
         return ValtEszObservation{records + record * ValtEszObservation::size};
     }
 
-    // The table's bytes, in place in the file's mapping where text mode
-    // reads them unchanged, or else as read; complete records only count.
-    FileMapping mapping;
+    // The table's bytes as text mode reads them; complete records only
+    // count.  Read, not mapped: a mapped file that another program cuts
+    // short, or whose network share goes away, ends the program at the
+    // first look at a page that is gone.
     std::unique_ptr<char[]> readRecords;
     const char* records = nullptr;
     std::size_t recordBytes = 0;

@@ -61,6 +61,11 @@ bool ValtEszReader::LoadStarTable()
     std::size_t got = 0;
     if (reader.Seek(valtEszDataOffset))
         got = reader.Read(data.data(), data.size());
+    if (reader.failed())
+    {
+        run.Fail(reader.error().Explain(_("VALT_ESZ database file 'c_cszot.dbf' cannot be opened.")));
+        return false;
+    }
     data.resize(got);
     starTable.Assign(std::move(data));
     return true;
@@ -75,12 +80,15 @@ bool ValtEszReader::LoadObservations()
         run.Fail(reader.error().Explain(_("VALT_ESZ database file 'c_eszl.dbf' cannot be opened.")));
         return false;
     }
-    if (!observations.Load(observationPath, reader))
+    if (!observations.Load(reader))
     {
         run.Fail(_("Memory allocation error"));
         return false;
     }
-    return true;
+    if (!reader.failed())
+        return true;
+    run.Fail(reader.error().Explain(_("VALT_ESZ database file 'c_eszl.dbf' cannot be opened.")));
+    return false;
 }
 
 bool ValtEszReader::ReadObserver(const wxString& observer)

@@ -110,6 +110,35 @@ TEST_F(KsoloReaderTest, FileThatCannotBeOpenedEndsTheRun)
     EXPECT_EQ(host.Observations().count(), 1);
 }
 
+// What waits in memory for the save at exit has been looked at like every
+// other record: with the box ticked, a repeat of a stored observation made
+// last before the failure does not reach the file either.
+TEST_F(KsoloReaderTest, RecordsKeptForTheSaveAtExitAreSettledWithTheBoxTicked)
+{
+    if (!TestPlatform::SymbolicLinks())
+        GTEST_SKIP() << "no file that an administrator cannot read to link to";
+    const char* refused = "/proc/sys/vm/drop_caches";
+    if (std::FILE* probe = std::fopen(refused, "rb"))
+    {
+        std::fclose(probe);
+        GTEST_SKIP() << refused << " can be read here";
+    }
+    Source("ABC1.raw", Line("ABC", "STORED"));
+    RunImport(SourceFormat::KSOLO, {"ABC"});
+    ASSERT_TRUE(reporter.errors.empty());
+    const std::string stored = FileBytes(DataFile("ABC.obs"));
+    ASSERT_TRUE(TestPlatform::MakeSymbolicLink(refused, root.File("source/ABC2.raw")));
+
+    reporter = RecordingReporter();
+    options.skipStored = true;
+    RunImport(SourceFormat::KSOLO, {"ABC"});
+
+    ASSERT_EQ(reporter.errors.size(), 1u);
+    EXPECT_EQ(host.Observations().count(), 1);
+    host.Observations().Close();
+    EXPECT_EQ(FileBytes(DataFile("ABC.obs")), stored);
+}
+
 TEST_F(KsoloReaderTest, FileNamesKeepTheirBytes)
 {
     // Windows names are characters, which the log gives in the system's code

@@ -28,8 +28,7 @@ std::vector<std::string> RecordsOf(const ValtEszObservationTable& table, const s
 
 } // namespace
 
-// The table is mapped where text mode reads its bytes unchanged, and read
-// where it does not: either way its records are those text mode gives.
+// The table's records are those text mode gives.
 TEST(ValtEszObservationTable, RecordsAreThoseTextModeGives)
 {
     const std::string a = Observation("51234.5", ' ', "9.5", "0001+01", "ABC");
@@ -62,7 +61,7 @@ TEST(ValtEszObservationTable, RecordsAreThoseTextModeGives)
         TextModeReader reader;
         ASSERT_TRUE(reader.Open(path));
         ValtEszObservationTable table;
-        ASSERT_TRUE(table.Load(path, reader)) << c.what;
+        ASSERT_TRUE(table.Load(reader)) << c.what;
         EXPECT_EQ(RecordsOf(table, "ABC"), c.records) << c.what;
     }
 }
@@ -93,7 +92,7 @@ TEST(ValtEszObservationTable, EachCodeGetsItsOwnRecordsInFileOrder)
     TextModeReader reader;
     ASSERT_TRUE(reader.Open(path));
     ValtEszObservationTable table;
-    ASSERT_TRUE(table.Load(path, reader));
+    ASSERT_TRUE(table.Load(reader));
 
     for (int which = 0; which < 4; ++which)
     {
