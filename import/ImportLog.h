@@ -7,8 +7,10 @@
 
 class HostConfig;
 
-// "Pelgath.log" in the program folder: one line for every source file an
-// import has read, for whoever wants to know later what came from where.
+// "Pelgath.log" in the program folder, or in the user's own folder for the
+// program's files when the program folder cannot take it: one line for every
+// source file an import has read, for whoever wants to know later what came
+// from where.
 class ImportLog
 {
 public:

@@ -1,6 +1,8 @@
 #ifndef PELGATH_IMPORTREPORTER_H
 #define PELGATH_IMPORTREPORTER_H
 
+#include "import/TextFilePlace.h"
+
 #include <wx/string.h>
 
 // How an import run tells the user what happens.  The import page shows these
@@ -17,8 +19,9 @@ public:
     virtual void ReportError(const wxString& message, const wxString& caption) = 0;
     // A rejected observation; the run goes on (exclamation icon).  The
     // user may ask to see no more of them in this run: the list of rejected
-    // observations on disk has them all.
-    virtual void ReportRejected(const wxString& message, const wxString& caption) = 0;
+    // observations on disk has them all.  `list` is where this observation's
+    // line of that list went, already written.
+    virtual void ReportRejected(const wxString& message, const wxString& caption, const TextFilePlace& list) = 0;
     // What the user must know and the run goes on past (exclamation icon):
     // an observer whose observations are not imported, a list of observers
     // that cannot be saved.  Always shown: no list holds it.

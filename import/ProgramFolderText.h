@@ -1,6 +1,8 @@
 #ifndef PELGATH_PROGRAMFOLDERTEXT_H
 #define PELGATH_PROGRAMFOLDERTEXT_H
 
+#include "import/TextFilePlace.h"
+
 #include <wx/string.h>
 
 #include <cstdio>
@@ -11,9 +13,12 @@ class HostConfig;
 
 // A text file in the program folder that lines are only ever added to: the
 // import log and the list of rejected observations.  Each line is handed to
-// the system as it is appended, so it is in the file when Append returns; a
-// file that cannot be written is passed over, as neither may disturb an
-// import.
+// the system as it is appended, so it is in the file when Append returns.
+// Where the program folder cannot take the line (under Program Files, for a
+// user without administrator rights) it goes to the file of that name in the
+// user's own folder for the program's files, which is made when missing; a
+// line that neither place takes is passed over, as neither file may disturb
+// an import.
 class ProgramFolderText
 {
 public:
@@ -26,9 +31,10 @@ public:
     ProgramFolderText& operator=(const ProgramFolderText&) = delete;
 
     // Appends `line`, which ends in "\n": in text mode, so on Windows the line
-    // ends in CR LF, as the host's tools expect.  A file that could not be
-    // opened is tried again at the next line.
-    void Append(const std::string& line);
+    // ends in CR LF, as the host's tools expect.  Gives where the line went.
+    // Until the program folder's file is open, the program folder is tried
+    // again at each line, and then the user's folder.
+    const TextFilePlace& Append(const std::string& line);
 
     // One line, with the file opened and closed again for it.
     static void Append(const HostConfig& config, const wxString& name, const std::string& line);
@@ -40,9 +46,17 @@ public:
     static std::string TimeStamp(std::time_t when);
 
 private:
+    // Opens the file in the first place that takes it, the program folder
+    // before the user's; keeps the file of the user's folder when it is open
+    // and the program folder still refuses.
+    void Open();
+    void OpenInUserFolder();
+    void Close();
+
     const HostConfig& config;
     const wxString name;
     std::FILE* file = nullptr;
+    TextFilePlace place;
 };
 
 #endif

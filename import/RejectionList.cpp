@@ -23,7 +23,7 @@ RejectionList::RejectionList(const HostConfig& config)
 {
 }
 
-void RejectionList::Append(SourceFormat format, std::string_view observer, const wxString& message,
+const TextFilePlace& RejectionList::Append(SourceFormat format, std::string_view observer, const wxString& message,
                            const std::vector<std::string_view>& fields)
 {
     std::string line = TimeStamp();
@@ -33,7 +33,7 @@ void RejectionList::Append(SourceFormat format, std::string_view observer, const
     for (const std::string_view field : fields)
         AppendField(line, field);
     line += '\n';
-    file.Append(line);
+    return file.Append(line);
 }
 
 const std::string& RejectionList::TimeStamp()

@@ -3,6 +3,7 @@
 
 #include "import/ProgramFolderText.h"
 #include "import/SourceFormat.h"
+#include "import/TextFilePlace.h"
 
 #include <wx/string.h>
 
@@ -14,10 +15,11 @@
 
 class HostConfig;
 
-// "Pelgath-rejected.txt" in the program folder: one line for every
-// observation an import has rejected, whether its message was shown or not,
-// so that the user can mend the star names and import those observations
-// again.  Tab-separated, for a spreadsheet; append-only, like the log, and
+// "Pelgath-rejected.txt" in the program folder (or, where the program folder
+// cannot take it, in the user's own folder for the program's files): one
+// line for every observation an import has rejected, whether its message was
+// shown or not, so that the user can mend the star names and import those
+// observations again.  Tab-separated, for a spreadsheet; append-only, like the log, and
 // never read by the program.
 class RejectionList
 {
@@ -27,9 +29,10 @@ public:
     explicit RejectionList(const HostConfig& config);
 
     // Appends the time, the format, the observer's code, the reason (the
-    // first line of the rejection's message) and the record's fields.  A
-    // list that cannot be written never disturbs the import.
-    void Append(SourceFormat format, std::string_view observer, const wxString& message,
+    // first line of the rejection's message) and the record's fields; gives
+    // where the line went.  A list that cannot be written never disturbs the
+    // import.
+    const TextFilePlace& Append(SourceFormat format, std::string_view observer, const wxString& message,
                 const std::vector<std::string_view>& fields);
 
 private:

@@ -169,7 +169,8 @@ void StarIdentification::Reject(Outcome::State state, const ValtEszObservation& 
     // VALT_ESZ takes an observer's records by their initials: they are the
     // observer's code.
     const std::string magnitude = fainterFlag + std::string(observation.magnitudeText());
-    rejections.Append(SourceFormat::VALT_ESZ, observation.code(), shown,
-                      {observation.jdText(), magnitude, observation.harvard(), observation.initials()});
-    reporter.ReportRejected(shown, rejectionCaption);
+    const TextFilePlace& list =
+        rejections.Append(SourceFormat::VALT_ESZ, observation.code(), shown,
+                          {observation.jdText(), magnitude, observation.harvard(), observation.initials()});
+    reporter.ReportRejected(shown, rejectionCaption, list);
 }

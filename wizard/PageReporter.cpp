@@ -23,18 +23,35 @@ void PageReporter::ReportError(const wxString& message, const wxString& caption)
     QuestionMessageDialog(page, message, caption).ShowModal();
 }
 
-void PageReporter::ReportRejected(const wxString& message, const wxString& caption)
+void PageReporter::ReportRejected(const wxString& message, const wxString& caption, const TextFilePlace& list)
 {
     // Data with many stars the catalogue lacks gives one box for each
     // observation; the way out of them is on every box.
     if (rejectionsHidden)
         return;
     wxRichMessageDialog box(page, message, caption, wxOK | wxICON_EXCLAMATION | wxCENTRE);
-    // Two lines: on one, the box would be twice as wide as the wizard.
-    box.ShowCheckBox(_("Do not show the other rejections of this import.\nEvery rejected observation is listed in "
-                       "Pelgath-rejected.txt."));
+    box.ShowCheckBox(RejectionCheckBoxText(list));
     box.ShowModal();
     rejectionsHidden = box.IsCheckBoxChecked();
+}
+
+// Two lines: on one, the box would be twice as wide as the wizard.  A list
+// that could not be written is not promised.
+wxString PageReporter::RejectionCheckBoxText(const TextFilePlace& list)
+{
+    switch (list.folder)
+    {
+    case TextFilePlace::programFolder:
+        return _("Do not show the other rejections of this import.\nEvery rejected observation is listed in "
+                 "Pelgath-rejected.txt.");
+    case TextFilePlace::userFolder:
+        return wxString::Format(
+            _("Do not show the other rejections of this import.\nEvery rejected observation is listed in %s."),
+            list.path);
+    case TextFilePlace::nowhere:
+        break;
+    }
+    return _("Do not show the other rejections of this import.");
 }
 
 void PageReporter::ReportWarning(const wxString& message, const wxString& caption)

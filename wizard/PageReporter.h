@@ -15,11 +15,14 @@ public:
 
     void SetStatus(const wxString& text) override;
     void ReportError(const wxString& message, const wxString& caption) override;
-    void ReportRejected(const wxString& message, const wxString& caption) override;
+    void ReportRejected(const wxString& message, const wxString& caption, const TextFilePlace& list) override;
     void ReportWarning(const wxString& message, const wxString& caption) override;
     void ReportCount(const wxString& message, const wxString& caption) override;
 
 private:
+    // The rejection box's check box, which tells where the list is.
+    static wxString RejectionCheckBoxText(const TextFilePlace& list);
+
     wxWindow* page;
     wxStaticText* statusText;
     // Set when the user has asked to see no more rejections of this run.

@@ -117,9 +117,9 @@ TEST_F(RejectionListTest, EachLineIsInTheListWhenItsBoxIsShown)
         std::string path;
         std::vector<std::size_t> rowsShown;
 
-        void ReportRejected(const wxString& message, const wxString& caption) override
+        void ReportRejected(const wxString& message, const wxString& caption, const TextFilePlace& list) override
         {
-            RecordingReporter::ReportRejected(message, caption);
+            RecordingReporter::ReportRejected(message, caption, list);
             rowsShown.push_back(wxFileExists(path) ? Rows(FileBytes(path)).size() : 0);
             if (rowsShown.size() == 1)
                 wxRmdir(path);

@@ -19,11 +19,14 @@ void RecordingReporter::ReportError(const wxString& message, const wxString& cap
         errors.push_back({message, caption});
 }
 
-void RecordingReporter::ReportRejected(const wxString& message, const wxString& caption)
+void RecordingReporter::ReportRejected(const wxString& message, const wxString& caption, const TextFilePlace& list)
 {
     ++tally.rejected;
     if (keeping == keepTexts)
+    {
         rejected.push_back({message, caption});
+        listings.push_back(list);
+    }
 }
 
 void RecordingReporter::ReportWarning(const wxString& message, const wxString& caption)

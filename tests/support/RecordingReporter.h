@@ -39,7 +39,7 @@ public:
 
     void SetStatus(const wxString& text) override;
     void ReportError(const wxString& message, const wxString& caption) override;
-    void ReportRejected(const wxString& message, const wxString& caption) override;
+    void ReportRejected(const wxString& message, const wxString& caption, const TextFilePlace& list) override;
     void ReportWarning(const wxString& message, const wxString& caption) override;
     void ReportCount(const wxString& message, const wxString& caption) override;
 
@@ -49,6 +49,8 @@ public:
     // The exclamation boxes, rejected observations and skipped observers, in
     // the order they came.
     std::vector<Message> rejected;
+    // Where the list of rejected observations took each rejection's line.
+    std::vector<TextFilePlace> listings;
     std::vector<Message> counts;
 
     Tally tally;

@@ -3,9 +3,11 @@
 #include "catalogue/StarCatalogue.h"
 #include "host/HostConfig.h"
 #include "store/ObservationFile.h"
+#include "support/TestPlatform.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
+#include <wx/utils.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,8 +31,10 @@ TestHost::TestHost()
 
 TestHost::TestHost(const Options& options)
     : root(options.parentFolder),
+      userFilesVariableWasSet(wxGetEnv(TestPlatform::UserFilesVariable(), &userFilesVariableBefore)),
       store(root.path(), Settings(root, options.languageFile))
 {
+    wxSetEnv(TestPlatform::UserFilesVariable(), UserFilesBase());
     root.MakeFolder("program");
     root.MakeFolder("data");
     root.MakeFolder("source");
@@ -40,6 +44,10 @@ TestHost::TestHost(const Options& options)
 TestHost::~TestHost()
 {
     EmptyTables();
+    if (userFilesVariableWasSet)
+        wxSetEnv(TestPlatform::UserFilesVariable(), userFilesVariableBefore);
+    else
+        wxUnsetEnv(TestPlatform::UserFilesVariable());
 }
 
 void TestHost::Install()
@@ -79,6 +87,18 @@ wxString TestHost::DataFolder() const
 wxString TestHost::SourceFolder() const
 {
     return root.path() + "/source";
+}
+
+// Two levels that do not exist yet: the program makes a missing folder with
+// its parents.
+wxString TestHost::UserFilesBase() const
+{
+    return root.path() + wxFILE_SEP_PATH + "user" + wxFILE_SEP_PATH + "state";
+}
+
+wxString TestHost::UserFilesFolder() const
+{
+    return TestPlatform::UserFilesFolderIn(UserFilesBase());
 }
 
 std::string TestHost::WriteSource(const std::string& name, const std::string& bytes) const

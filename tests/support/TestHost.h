@@ -18,8 +18,10 @@ class StarCatalogue;
 // benchmark: a program folder (the catalogue, the import log), a data folder
 // (the observation files) and a source folder in one fresh folder, a
 // configuration store of its own that names the data folder, and the
-// catalogue and observation file that an import of this host uses.
-// Everything is removed with it, the tables emptied unsaved, so that nothing
+// catalogue and observation file that an import of this host uses.  While
+// it lives, the user's own folder for the program's files, where the log and
+// the list of rejected observations go when the program folder refuses them,
+// is one in its folder too, not yet made.  Everything is removed with it, the tables emptied unsaved, so that nothing
 // of one host reaches the next or the disk.
 class TestHost
 {
@@ -44,6 +46,8 @@ public:
     wxString ProgramFolder() const;
     wxString DataFolder() const;
     wxString SourceFolder() const;
+    // The user's own folder for the program's files, as the program names it.
+    wxString UserFilesFolder() const;
 
     // Writes a file into the source folder; gives its full path.
     std::string WriteSource(const std::string& name, const std::string& bytes) const;
@@ -73,10 +77,14 @@ public:
     ObservationFile& Observations() const { return *observations; }
 
 private:
+    wxString UserFilesBase() const;
     void Install();
     void EmptyTables();
 
     FixtureFolder root;
+    // The environment's value that the host's own user folder replaces.
+    wxString userFilesVariableBefore;
+    bool userFilesVariableWasSet;
     TestStore store;
     std::unique_ptr<HostConfig> config;
     std::unique_ptr<StarCatalogue> catalogue;

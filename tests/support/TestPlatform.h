@@ -116,6 +116,12 @@ wxString RealFolder(const char* path);
 // window's native handle; nothing where the window manager decides it.
 std::optional<bool> OwnTaskbarButton(void* window);
 
+// The environment variable that places the user's own folder for the
+// program's files (XDG_STATE_HOME on Linux, LOCALAPPDATA on Windows), and
+// that folder when the variable holds `base`.
+const char* UserFilesVariable();
+wxString UserFilesFolderIn(const wxString& base);
+
 // Lays out the configuration store that the program itself opens (~/.Pelora,
 // with HOME set to a new folder, on Linux; the current user's Pelora key on
 // Windows) with the release and a data folder; false when it cannot.

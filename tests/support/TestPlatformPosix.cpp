@@ -208,6 +208,16 @@ std::optional<bool> TestPlatform::OwnTaskbarButton(void*)
     return std::nullopt;
 }
 
+const char* TestPlatform::UserFilesVariable()
+{
+    return "XDG_STATE_HOME";
+}
+
+wxString TestPlatform::UserFilesFolderIn(const wxString& base)
+{
+    return base + "/pelgath";
+}
+
 bool TestPlatform::LayOutProgramsStore(const std::string& release)
 {
     char pattern[] = "/tmp/pelgath-exit-status.XXXXXX";

@@ -217,6 +217,16 @@ std::optional<bool> TestPlatform::OwnTaskbarButton(void* window)
     return (GetWindowLongPtrW(static_cast<HWND>(window), GWL_EXSTYLE) & WS_EX_APPWINDOW) != 0;
 }
 
+const char* TestPlatform::UserFilesVariable()
+{
+    return "LOCALAPPDATA";
+}
+
+wxString TestPlatform::UserFilesFolderIn(const wxString& base)
+{
+    return base + "\\Pelgath";
+}
+
 bool TestPlatform::LayOutProgramsStore(const std::string& release)
 {
     HKEY key;
