@@ -25,12 +25,12 @@ FileState Described(HANDLE file)
 }
 } // namespace
 
-// Opened for no access at all and shared every way, a file is looked at
-// even while another program holds it open.  Only "no such file" and "no
+// Opened for its attributes alone and shared every way, a file is looked at
+// even while another program holds it open without sharing.  Only "no such file" and "no
 // such folder" (as ENOENT covers both on Linux) mean that nothing is there.
 FileState FileState::OfPath(const wxString& path)
 {
-    const HANDLE file = CreateFileW(path.wc_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    const HANDLE file = CreateFileW(path.wc_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE)
     {

@@ -106,7 +106,8 @@ void AddSkippingRepeats(ObservationFile& observationFile, int added, const std::
 // the file's observations are to be skipped; the rest is the observer's
 // ".obs" file, of either version.  Whatever it holds, every record loaded
 // must come back unchanged after the additions are saved and the file is
-// opened again, with the new records behind them under new numbers.
+// opened again, with the new records behind them under new numbers; and a
+// look at a path through it fails the load.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
@@ -117,6 +118,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string content(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::string path = host.Root().Write("data/ABC.obs", content);
     ObservationFile& observationFile = host.Observations();
+
+    // A path the system cannot look at (one that runs through the file) is
+    // never a new, empty file, and nothing is written there.
+    if (observationFile.Open("ABC.obs/X") == 0 || observationFile.count() != 0)
+        std::abort();
+    observationFile.Discard();
+    if (FileBytes(path) != content)
+        std::abort();
 
     if (observationFile.Open("ABC") != 0)
         std::abort();
