@@ -23,6 +23,8 @@ extern const char* const sharingViolation;
 inline const char* const nameTooLong = "File name too long";
 inline const char* const readOnlyFileSystem = "Read-only file system";
 inline const char* const diskFull = "No space left on device";
+inline const char* const ioError = "Input/output error";
+inline const char* const staleHandle = "Stale file handle";
 
 inline wxString WithReason(const wxString& message, const char* reason)
 {
