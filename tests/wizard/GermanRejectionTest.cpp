@@ -2,6 +2,7 @@
 #include "ExpectRejection.h"
 #include "SourceData.h"
 #include "WizardDriver.h"
+#include "support/FileBytes.h"
 #include "support/TestHost.h"
 #include "support/TestPlatform.h"
 #include "support/ValtEszFixture.h"
@@ -12,6 +13,7 @@
 #include "wizard/ImportWizard.h"
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/utils.h>
 
@@ -78,6 +80,52 @@ TEST(GermanRejectionTest, TheBoxAndTheListSpeakTheHostsLanguage)
     {
         at = list.find("\tABC\t" + reason + "\t", at);
         EXPECT_NE(at, std::string::npos) << reason << " in\n" << list;
+    }
+}
+
+// The check box of a list that went to the user's folder, and of a list that
+// went nowhere, in German too.
+TEST(GermanRejectionTest, TheCheckBoxNamesTheListActuallyUsedInTheHostsLanguage)
+{
+    wxSetEnv("LC_ALL", "C");
+    TestHost host(TestHost::Options{"deutsch.lng", wxString()});
+    HelpDisplay help(host.Config());
+    ASSERT_TRUE(host.CopyBuiltProgramFile("deutsch.mo"));
+    host.WriteProgramFile("stars.db", SourceData::CatalogueEntry("R AND"));
+    host.WriteSource("C_cszot.dbf", V::StarTable(V::Star("S", "AND", "0018+38")));
+    host.WriteSource("c_eszl.dbf", V::ObservationTable(V::Observation("51234.5", ' ', "9.0", "9999+99", "ABC")));
+    host.Root().MakeFolder("program/Pelgath-rejected.txt");
+    const wxString userList = HostFile(host.UserFilesFolder(), "Pelgath-rejected.txt");
+
+    for (const bool userFolderTakesIt : {true, false})
+    {
+        SCOPED_TRACE(userFolderTakesIt ? "in the user's folder" : "nowhere");
+        WizardDriver driver([&](ImportWizard& wizard) {
+            WizardDriver::ForwardToImportPage(wizard, 0, host.SourceFolder());
+            const wxString checkBox =
+                userFolderTakesIt
+                    ? wxString::Format(German("Do not show the other rejections of this import.\nEvery rejected "
+                                              "observation is listed in %s."),
+                                       userList)
+                    : German("Do not show the other rejections of this import.");
+            wxTEST_DIALOG(
+                WizardDriver::Press(wizard, wxID_FORWARD),
+                ExpectRejection(wxString::Format(German("The variable cannot be identified\n\nOriginal record was:"
+                                                        "\n\nJD: %s\nmag = %c%s\nHarvard: %s\ninitials: %s\n"
+                                                        "[star: ?]"),
+                                                 "51234.5   ", ' ', "9.0 ", "9999+99 ", "ABC"),
+                                German("Import VALT_ESZ data"), checkBox, false),
+                ExpectMessage(
+                    wxString::Format(German("Import was successfull. Number of imported observations: %d"), 0),
+                    "Message", wxICON_INFORMATION));
+        });
+        Startup(host.Installation(), help).Run(host.ProgramFolder());
+        EXPECT_TRUE(driver.Ran());
+        // A folder in the list's place in the user's folder too.
+        if (userFolderTakesIt)
+        {
+            ASSERT_TRUE(wxRemoveFile(userList) && wxMkdir(userList));
+        }
     }
 }
 

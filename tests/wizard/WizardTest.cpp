@@ -4,6 +4,7 @@
 #include "RecordingViewer.h"
 #include "SourceData.h"
 #include "WizardDriver.h"
+#include "support/FileBytes.h"
 #include "support/SystemReasons.h"
 #include "support/TestHost.h"
 #include "support/TestPlatform.h"
@@ -597,6 +598,44 @@ const std::vector<std::string> everyRejection = {"9999+01", "9999+02", "9999+03"
 std::vector<std::string> bothRuns = everyRejection;
 bothRuns.insert(bothRuns.end(), everyRejection.begin(), everyRejection.end());
 EXPECT_EQ(listed, bothRuns);
+}
+
+// Where the program folder cannot take the list (under Program Files, for a
+// user without administrator rights), the box names the list it went to
+// instead; where no place takes it, the box promises none.
+TEST_F(WizardTest, RejectionBoxNamesTheListActuallyUsed)
+{
+    host.WriteProgramFile("stars.db", SourceData::CatalogueEntry("R AND"));
+    host.WriteSource("C_cszot.dbf", V::StarTable(V::Star("R", "AND", "0018+38")));
+    host.WriteSource("c_eszl.dbf", V::ObservationTable(V::Observation("51234.5", ' ', "9.0", "9999+01", "ABC")));
+    host.Root().MakeFolder("program/Pelgath-rejected.txt");
+    const auto import = [&](const wxString& checkBox) {
+        RunWizard(
+            host.Installation(), help,
+            [&](ImportWizard& wizard) {
+                ChooseFormat(wizard, SourceFormat::VALT_ESZ);
+                EnterFolder(wizard, host.SourceFolder());
+                Next(wizard);
+                wxTEST_DIALOG(Next(wizard),
+                              ExpectRejection("The variable cannot be identified\n\nOriginal record was:\n\n"
+                                              "JD: 51234.5   \nmag =  9.0 \nHarvard: 9999+01 \ninitials: ABC\n"
+                                              "[star: ?]",
+                                              "Import VALT_ESZ data", checkBox, false),
+                              ExpectMessage("Import was successfull. Number of imported observations: 0", "Message",
+                                            wxICON_INFORMATION));
+            },
+            wxID_OK);
+    };
+
+    const wxString userList = HostFile(host.UserFilesFolder(), "Pelgath-rejected.txt");
+    import("Do not show the other rejections of this import.\nEvery rejected observation is listed in " + userList
+           + ".");
+    EXPECT_NE(FileBytes(PathBytes(userList)).find("\t9999+01"), std::string::npos);
+
+    // A folder in the list's place in the user's folder too.
+    ASSERT_TRUE(wxRemoveFile(userList));
+    ASSERT_TRUE(wxMkdir(userList));
+    import("Do not show the other rejections of this import.");
 }
 
 // Runs an event loop of its own for a while, as the wizard's modal loop
