@@ -9,7 +9,8 @@ namespace
 // completes.
 bool IsFullPath(const wxString& path)
 {
-    const bool drive = path.length() >= 3 && wxIsalpha(path[0]) && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+    const bool drive =
+        path.length() >= 3 && wxIsalpha(path[0]) && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
     return drive || path.StartsWith("\\\\");
 }
 } // namespace

@@ -24,7 +24,7 @@ RejectionList::RejectionList(const HostConfig& config)
 }
 
 const TextFilePlace& RejectionList::Append(SourceFormat format, std::string_view observer, const wxString& message,
-                           const std::vector<std::string_view>& fields)
+                                           const std::vector<std::string_view>& fields)
 {
     std::string line = TimeStamp();
     AppendField(line, InfoOf(format).name);

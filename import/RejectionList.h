@@ -33,7 +33,7 @@ public:
     // where the line went.  A list that cannot be written never disturbs the
     // import.
     const TextFilePlace& Append(SourceFormat format, std::string_view observer, const wxString& message,
-                const std::vector<std::string_view>& fields);
+                                const std::vector<std::string_view>& fields);
 
 private:
     // TimeStamp, formatted once for each second: a run can reject many

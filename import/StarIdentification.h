@@ -25,7 +25,7 @@ class StarIdentification
 {
 public:
     // The configuration names the program folder, where the rejections are
-    // listed.
+    // listed (or else in the user's own folder for the program's files).
     StarIdentification(const ValtEszStarTable& starTable, const StarCatalogue& catalogue, const HostConfig& config,
                        ImportReporter& reporter);
 
