@@ -1,7 +1,7 @@
 #ifndef PELGATH_STARTUP_H
 #define PELGATH_STARTUP_H
 
-#include "import/HostInstallation.h"
+#include "import/run/HostInstallation.h"
 
 #include <wx/intl.h>
 #include <wx/string.h>

@@ -9,9 +9,9 @@
 #include "ProcessFigures.h"
 
 #include "catalogue/StarCatalogue.h"
-#include "import/ImportOptions.h"
-#include "import/ImportRun.h"
-#include "import/SourceFormat.h"
+#include "import/run/ImportOptions.h"
+#include "import/run/ImportRun.h"
+#include "import/run/SourceFormat.h"
 #include "store/ObservationFile.h"
 #include "store/ObservationRecord.h"
 #include "support/ImportRunTestAccess.h"

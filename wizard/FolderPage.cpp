@@ -1,8 +1,8 @@
 #include "wizard/FolderPage.h"
 
-#include "import/ImportOptions.h"
-#include "import/SourceFolder.h"
-#include "import/SourceFormat.h"
+#include "import/run/ImportOptions.h"
+#include "import/source/SourceFolder.h"
+#include "import/run/SourceFormat.h"
 
 #include <wx/button.h>
 #include <wx/dirdlg.h>

@@ -1,7 +1,7 @@
 #include "wizard/FormatPage.h"
 
-#include "import/ImportOptions.h"
-#include "import/SourceFormat.h"
+#include "import/run/ImportOptions.h"
+#include "import/run/SourceFormat.h"
 
 #include <wx/intl.h>
 #include <wx/listbox.h>

@@ -1,8 +1,8 @@
 #include "wizard/ImportPage.h"
 
-#include "import/ImportOptions.h"
-#include "import/ImportRun.h"
-#include "import/SourceFormat.h"
+#include "import/run/ImportOptions.h"
+#include "import/run/ImportRun.h"
+#include "import/run/SourceFormat.h"
 #include "wizard/PageReporter.h"
 
 #include <wx/checkbox.h>

@@ -1,7 +1,7 @@
 #ifndef PELGATH_IMPORTPAGE_H
 #define PELGATH_IMPORTPAGE_H
 
-#include "import/HostInstallation.h"
+#include "import/run/HostInstallation.h"
 #include "wizard/ImportWizardPage.h"
 
 class ImportWizard;

@@ -1,7 +1,7 @@
 #ifndef PELGATH_IMPORTWIZARD_H
 #define PELGATH_IMPORTWIZARD_H
 
-#include "import/ImportOptions.h"
+#include "import/run/ImportOptions.h"
 
 #include <wx/wizard.h>
 

@@ -1,7 +1,7 @@
 #include "wizard/ObserverPage.h"
 
-#include "import/ImportOptions.h"
-#include "import/ObserverDiscovery.h"
+#include "import/run/ImportOptions.h"
+#include "import/run/ObserverDiscovery.h"
 
 #include <wx/intl.h>
 #include <wx/listbox.h>

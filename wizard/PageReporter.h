@@ -1,7 +1,7 @@
 #ifndef PELGATH_PAGEREPORTER_H
 #define PELGATH_PAGEREPORTER_H
 
-#include "import/ImportReporter.h"
+#include "import/run/ImportReporter.h"
 
 class wxStaticText;
 class wxWindow;

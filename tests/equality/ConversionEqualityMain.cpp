@@ -7,8 +7,8 @@
 #include "ParallelComparison.h"
 #include "RandomSourceText.h"
 
-#include "import/JulianDateReader.h"
-#include "import/TextObservationLayout.h"
+#include "import/reader/JulianDateReader.h"
+#include "import/lines/TextObservationLayout.h"
 #include "support/ReferenceConversions.h"
 
 #include <clocale>

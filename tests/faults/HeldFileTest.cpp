@@ -1,7 +1,7 @@
 // Another program holds an observer's ".obs" open while the import replaces
 // it: only Windows refuses to rename over such a file.
 #include "RecordingLog.h"
-#include "import/SourceFormat.h"
+#include "import/run/SourceFormat.h"
 #include "store/ObservationFile.h"
 #include "support/ImportFixture.h"
 #include "support/SourceSamples.h"

@@ -1,7 +1,7 @@
 #include "PermissionsEnforced.h"
 #include "RecordingLog.h"
-#include "import/SourceFormat.h"
-#include "import/TextFilePlace.h"
+#include "import/run/SourceFormat.h"
+#include "import/run/TextFilePlace.h"
 #include "support/ImportFixture.h"
 #include "support/ValtEszFixture.h"
 

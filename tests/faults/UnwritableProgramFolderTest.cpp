@@ -1,8 +1,8 @@
 #include "host/HostConfig.h"
-#include "import/ImportLog.h"
-#include "import/RejectionList.h"
-#include "import/SourceFormat.h"
-#include "import/TextFilePlace.h"
+#include "import/run/ImportLog.h"
+#include "import/run/RejectionList.h"
+#include "import/run/SourceFormat.h"
+#include "import/run/TextFilePlace.h"
 #include "support/FileBytes.h"
 #include "support/TestHost.h"
 

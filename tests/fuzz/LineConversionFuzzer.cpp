@@ -1,5 +1,5 @@
-#include "import/JulianDateReader.h"
-#include "import/TextObservationLayout.h"
+#include "import/reader/JulianDateReader.h"
+#include "import/lines/TextObservationLayout.h"
 #include "store/ObservationRecord.h"
 #include "support/ObservationFields.h"
 #include "support/ReferenceConversions.h"

@@ -1,4 +1,4 @@
-#include "import/TextModeReader.h"
+#include "import/valtesz/TextModeReader.h"
 
 #include "FuzzTarget.h"
 #include "support/TestHost.h"

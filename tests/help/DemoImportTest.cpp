@@ -1,7 +1,7 @@
 #include "support/ImportFixture.h"
 #include "support/ObservationFields.h"
 
-#include "import/SourceFormat.h"
+#include "import/run/SourceFormat.h"
 
 #include <gtest/gtest.h>
 

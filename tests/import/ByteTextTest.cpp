@@ -1,6 +1,6 @@
-#include "import/ByteText.h"
+#include "import/reader/ByteText.h"
 
-#include "import/ByteSearch.h"
+#include "import/reader/ByteSearch.h"
 
 #include <gtest/gtest.h>
 

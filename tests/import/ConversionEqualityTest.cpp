@@ -5,9 +5,9 @@
 // shape its column can hold, under each runtime the reader can meet.
 // conversion_equality (tests/equality) goes on with random texts by the
 // hundred million.
-#include "import/JulianDateReader.h"
-#include "import/SourceFormat.h"
-#include "import/TextObservationLayout.h"
+#include "import/reader/JulianDateReader.h"
+#include "import/run/SourceFormat.h"
+#include "import/lines/TextObservationLayout.h"
 #include "store/ObservationRecord.h"
 #include "support/ImportFixture.h"
 #include "support/ObservationFields.h"

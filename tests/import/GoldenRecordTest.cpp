@@ -2,7 +2,7 @@
 // wrote them, with the fields each must give: the other tests build their
 // input from the layouts under test, so a shifted column would pass them.
 
-#include "import/SourceFormat.h"
+#include "import/run/SourceFormat.h"
 #include "store/ObservationRecord.h"
 #include "support/ImportFixture.h"
 #include "support/ObservationFields.h"

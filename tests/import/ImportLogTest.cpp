@@ -1,7 +1,7 @@
-#include "import/ImportLog.h"
+#include "import/run/ImportLog.h"
 
-#include "import/ByteText.h"
-#include "import/SourceFormat.h"
+#include "import/reader/ByteText.h"
+#include "import/run/SourceFormat.h"
 #include "support/ImportFixture.h"
 #include "support/TestPlatform.h"
 

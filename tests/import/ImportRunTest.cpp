@@ -1,9 +1,9 @@
-#include "import/ImportRun.h"
+#include "import/run/ImportRun.h"
 
 #include "host/HostConfig.h"
-#include "import/ByteText.h"
-#include "import/ObserverFileName.h"
-#include "import/SourceFormat.h"
+#include "import/reader/ByteText.h"
+#include "import/source/ObserverFileName.h"
+#include "import/run/SourceFormat.h"
 #include "store/ObservationFile.h"
 #include "support/ImportFixture.h"
 #include "support/ImportRunTestAccess.h"

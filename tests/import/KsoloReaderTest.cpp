@@ -1,6 +1,6 @@
-#include "import/KsoloReader.h"
+#include "import/lines/KsoloReader.h"
 
-#include "import/SourceFormat.h"
+#include "import/run/SourceFormat.h"
 #include "store/ObservationFile.h"
 #include "support/ImportFixture.h"
 #include "support/ObservationFields.h"

@@ -1,7 +1,7 @@
-#include "import/TextObservationLayout.h"
+#include "import/lines/TextObservationLayout.h"
 
-#include "import/ImportRun.h"
-#include "import/JulianDateReader.h"
+#include "import/run/ImportRun.h"
+#include "import/reader/JulianDateReader.h"
 #include "store/ObservationRecord.h"
 #include "support/ImportFixture.h"
 #include "support/ObservationFields.h"

@@ -1,4 +1,4 @@
-#include "import/LineReader.h"
+#include "import/lines/LineReader.h"
 
 #include "support/FixtureFolder.h"
 

@@ -1,7 +1,7 @@
-#include "import/ObserverDiscovery.h"
+#include "import/run/ObserverDiscovery.h"
 
-#include "import/ByteText.h"
-#include "import/SourceFormat.h"
+#include "import/reader/ByteText.h"
+#include "import/run/SourceFormat.h"
 #include "support/FixtureFolder.h"
 #include "support/ValtEszFixture.h"
 

@@ -1,7 +1,7 @@
-#include "import/ObserverFileName.h"
+#include "import/source/ObserverFileName.h"
 
-#include "import/ObserverDiscovery.h"
-#include "import/SourceFormat.h"
+#include "import/run/ObserverDiscovery.h"
+#include "import/run/SourceFormat.h"
 #include "support/ImportFixture.h"
 #include "support/SourceSamples.h"
 

@@ -1,6 +1,6 @@
-#include "import/PcobsReader.h"
+#include "import/lines/PcobsReader.h"
 
-#include "import/SourceFormat.h"
+#include "import/run/SourceFormat.h"
 #include "support/ImportFixture.h"
 #include "support/TestPlatform.h"
 #include "support/SystemReasons.h"

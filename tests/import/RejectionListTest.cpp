@@ -1,7 +1,7 @@
-#include "import/RejectionList.h"
+#include "import/run/RejectionList.h"
 
-#include "import/ImportRun.h"
-#include "import/SourceFormat.h"
+#include "import/run/ImportRun.h"
+#include "import/run/SourceFormat.h"
 #include "store/ObservationRecord.h"
 #include "support/FileBytes.h"
 #include "support/ImportFixture.h"

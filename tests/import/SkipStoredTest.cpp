@@ -1,6 +1,6 @@
-#include "import/ImportRun.h"
+#include "import/run/ImportRun.h"
 
-#include "import/TextObservationLayout.h"
+#include "import/lines/TextObservationLayout.h"
 #include "store/ObservationFile.h"
 #include "store/ObservationRecord.h"
 #include "support/ImportFixture.h"

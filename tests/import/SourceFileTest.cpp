@@ -1,5 +1,5 @@
-#include "import/SourceFile.h"
-#include "import/TextModeReader.h"
+#include "import/source/SourceFile.h"
+#include "import/valtesz/TextModeReader.h"
 
 #include "support/FixtureFolder.h"
 #include "support/TestPlatform.h"

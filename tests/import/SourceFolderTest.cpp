@@ -1,4 +1,4 @@
-#include "import/SourceFolder.h"
+#include "import/source/SourceFolder.h"
 
 #include "support/FileBytes.h"
 #include "support/FixtureFolder.h"

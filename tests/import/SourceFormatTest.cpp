@@ -1,4 +1,4 @@
-#include "import/SourceFormat.h"
+#include "import/run/SourceFormat.h"
 
 #include <gtest/gtest.h>
 

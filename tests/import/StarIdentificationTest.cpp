@@ -1,9 +1,9 @@
-#include "import/StarIdentification.h"
+#include "import/valtesz/StarIdentification.h"
 
 #include "catalogue/StarCatalogue.h"
-#include "import/ByteText.h"
-#include "import/ValtEszObservation.h"
-#include "import/ValtEszStarTable.h"
+#include "import/reader/ByteText.h"
+#include "import/valtesz/ValtEszObservation.h"
+#include "import/valtesz/ValtEszStarTable.h"
 #include "store/ObservationRecord.h"
 #include "support/ImportFixture.h"
 #include "support/ValtEszFixture.h"

@@ -1,6 +1,6 @@
-#include "import/ValtEszObservationTable.h"
+#include "import/valtesz/ValtEszObservationTable.h"
 
-#include "import/TextModeReader.h"
+#include "import/valtesz/TextModeReader.h"
 #include "support/FixtureFolder.h"
 #include "support/ValtEszFixture.h"
 

@@ -1,6 +1,6 @@
-#include "import/ValtEszReader.h"
+#include "import/valtesz/ValtEszReader.h"
 
-#include "import/SourceFormat.h"
+#include "import/run/SourceFormat.h"
 #include "store/ObservationRecord.h"
 #include "support/ImportFixture.h"
 #include "support/ObservationFields.h"

@@ -1,7 +1,7 @@
 #include "support/ImportFixture.h"
 
 #include "host/HostConfig.h"
-#include "import/ImportRun.h"
+#include "import/run/ImportRun.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #ifndef PELGATH_TESTS_SUPPORT_IMPORTFIXTURE_H
 #define PELGATH_TESTS_SUPPORT_IMPORTFIXTURE_H
 
-#include "import/ImportOptions.h"
-#include "import/TextObservationLayout.h"
+#include "import/run/ImportOptions.h"
+#include "import/lines/TextObservationLayout.h"
 #include "store/ObservationRecord.h"
 #include "support/FileBytes.h"
 #include "support/ObservationFields.h"

@@ -1,7 +1,7 @@
 #ifndef PELGATH_IMPORTRUNTESTACCESS_H
 #define PELGATH_IMPORTRUNTESTACCESS_H
 
-#include "import/ImportRun.h"
+#include "import/run/ImportRun.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #ifndef PELGATH_TESTS_SUPPORT_RECORDINGREPORTER_H
 #define PELGATH_TESTS_SUPPORT_RECORDINGREPORTER_H
 
-#include "import/ImportReporter.h"
+#include "import/run/ImportReporter.h"
 
 #include <wx/string.h>
 

@@ -1,6 +1,6 @@
 #include "support/ReferenceConversions.h"
 
-#include "import/JulianDateReader.h"
+#include "import/reader/JulianDateReader.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #ifndef PELGATH_TESTS_SUPPORT_REFERENCECONVERSIONS_H
 #define PELGATH_TESTS_SUPPORT_REFERENCECONVERSIONS_H
 
-#include "import/TextObservationLayout.h"
+#include "import/lines/TextObservationLayout.h"
 #include "store/ObservationRecord.h"
 
 #include <array>

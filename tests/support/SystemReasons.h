@@ -17,14 +17,17 @@ extern const char* const denied;
 // A folder opened as a file.
 extern const char* const folder;
 extern const char* const notAFolder;
+// A share or disk that fails (fault_fs's EIO and ESTALE): looked at or read,
+// and opened, which Wine's server tells apart.
+extern const char* const ioError;
+extern const char* const ioErrorOpening;
+extern const char* const staleHandle;
 // A failure that the tests bring about on Windows only.
 extern const char* const sharingViolation;
 // Failures that the tests bring about on Linux only.
 inline const char* const nameTooLong = "File name too long";
 inline const char* const readOnlyFileSystem = "Read-only file system";
 inline const char* const diskFull = "No space left on device";
-inline const char* const ioError = "Input/output error";
-inline const char* const staleHandle = "Stale file handle";
 
 inline wxString WithReason(const wxString& message, const char* reason)
 {

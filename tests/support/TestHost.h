@@ -1,7 +1,7 @@
 #ifndef PELGATH_TESTS_SUPPORT_TESTHOST_H
 #define PELGATH_TESTS_SUPPORT_TESTHOST_H
 
-#include "import/HostInstallation.h"
+#include "import/run/HostInstallation.h"
 #include "support/FixtureFolder.h"
 #include "support/TestStore.h"
 

@@ -1,6 +1,6 @@
 #include "SourceData.h"
 
-#include "import/TextObservationLayout.h"
+#include "import/lines/TextObservationLayout.h"
 #include "support/ImportFixture.h"
 
 namespace

@@ -13,7 +13,7 @@
 #include "app/HelpDisplay.h"
 #include "app/MainFrame.h"
 #include "host/HostConfig.h"
-#include "import/SourceFormat.h"
+#include "import/run/SourceFormat.h"
 #include "wizard/FolderPage.h"
 #include "wizard/FormatPage.h"
 #include "wizard/ImportPage.h"

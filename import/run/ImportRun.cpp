@@ -1,0 +1,233 @@
+#include "import/run/ImportRun.h"
+
+#include "catalogue/StarCatalogue.h"
+#include "host/HostConfig.h"
+#include "import/reader/ByteText.h"
+#include "import/run/ImportLog.h"
+#include "import/run/ImportReporter.h"
+#include "import/reader/ObserverCode.h"
+#include "import/source/ObserverFileName.h"
+#include "import/run/SourceFormat.h"
+#include "import/reader/SourceReader.h"
+#include "store/ObservationFile.h"
+#include "store/ObservationRecord.h"
+#include "system/SystemErrorLog.h"
+
+#include <wx/intl.h>
+
+#include <climits>
+#include <cstring>
+
+namespace
+{
+wxString Shown(const wxString& code)
+{
+    wxString shown = code;
+    shown.Replace(wxString(wxUniChar(0), 1), "\\0");
+    return shown;
+}
+} // namespace
+
+ImportRun::ImportRun(const ImportOptions& options, ImportReporter& reporter, const HostInstallation& host)
+    : importOptions(options),
+      runReporter(reporter),
+      installation(host),
+      observations(host.observations),
+      // The wizard makes a run only once a format is chosen.
+      format(InfoOf(options.format.value()))
+{
+}
+
+void ImportRun::Run()
+{
+    // Every failure the user must see is reported through the reporter, once,
+    // with the system's reason; the framework's own messages about the same
+    // file (or about a folder listing, or the configuration) would be a
+    // second box in its English.
+    const SystemErrorLog quiet;
+    runReporter.SetStatus(_("Import is in progress..."));
+
+    // A catalogue that is there but unreadable would make every designation
+    // unknown, one box each; the user can mend the file and run again, so
+    // the run stops before any observer's file is touched.
+    StarCatalogue& catalogue = installation.catalogue;
+    if (catalogue.Load() != 0)
+    {
+        Fail(catalogue.error().Explain(
+            wxString::Format(_("Variable star database '%s' cannot be read."), catalogue.path())));
+        return;
+    }
+
+    const std::unique_ptr<SourceReader> reader = format.MakeReader(*this);
+    if (!reader->Prepare() || !ReadObservers(*reader))
+        return;
+
+    catalogue.Release();
+    RegisterObservers();
+    runReporter.SetStatus(_("Import was finished."));
+    runReporter.ReportCount(CountMessage(), "Message");
+}
+
+wxString ImportRun::CountMessage() const
+{
+    wxString message =
+        wxString::Format(_("Import was successfull. Number of imported observations: %d"), importedCount);
+    if (skippedCount > 0)
+        message +=
+            "\n\n"
+            + wxString::Format(_("%d observations were already in the observation files and were not imported again."),
+                               skippedCount);
+    return message;
+}
+
+bool ImportRun::ReadObservers(SourceReader& reader)
+{
+    for (const wxString& code : importOptions.observers)
+    {
+        const wxString fileCode = reader.FileCode(code);
+        if (!CanNameObservationFile(fileCode))
+        {
+            runReporter.ReportWarning(wxString::Format(_("The observer code '%s' cannot name an observation file. "
+                                                         "Its observations are not imported."),
+                                                       Shown(fileCode)),
+                                      Caption());
+            continue;
+        }
+        if (!ObserverPass(fileCode, [&] { return reader.ReadObserver(fileCode); }))
+            return false;
+        const wxString source = reader.SavedSource();
+        if (!source.empty())
+            LogSource(fileCode, source);
+    }
+    return true;
+}
+
+bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& readSource)
+{
+    if (observations.Open(code) != 0)
+    {
+        // The table is empty now; written back it would wipe the observer's file.
+        Abandon(wxString::Format(_("Observation file '%s' cannot be read."), observations.path()),
+                observations.error());
+        return false;
+    }
+    std::memset(blankRecord, 0, sizeof blankRecord);
+    ObservationRecord::PutPackedText(blankRecord, ObservationRecord::packedScope,
+                                     ToBytes(installation.config.Read("User/" + code + "/LastUsedScope", "n/e")));
+    const int countBefore = observations.count();
+    nextId = observations.NextId();
+    newRecordPending = false;
+
+    if (!readSource() || !SettleNewRecord())
+        return false;
+
+    if (observations.Save() != 0)
+    {
+        // The other program's records are kept, and those of this import
+        // can be added again with the skip box ticked.
+        if (observations.changedSinceLoad())
+            Abandon(wxString::Format(_("Observation file '%s' was changed by another program during the import, "
+                                       "and was left as it is."),
+                                     observations.path()));
+        else
+            Abandon(wxString::Format(_("Observation file '%s' cannot be written."), observations.path()),
+                    observations.error());
+        return false;
+    }
+    importedCount += observations.count() - countBefore;
+    // The table was just written: Close would write the same bytes and flush
+    // them to the disk a second time.
+    observations.Discard();
+    return true;
+}
+
+unsigned char* ImportRun::NoRoomForRecord()
+{
+    Abandon(_("Memory allocation error"));
+    return nullptr;
+}
+
+bool ImportRun::SettlePendingRecord()
+{
+    newRecordPending = false;
+    switch (observations.LastRecordRepeats())
+    {
+    case RepeatIndex::Outcome::newObservation:
+        return true;
+    case RepeatIndex::Outcome::repeated:
+        observations.TakeBackLast();
+        // A record taken back gives its number to the next.
+        nextId = lastId;
+        ++skippedCount;
+        return true;
+    case RepeatIndex::Outcome::unknown:
+        break;
+    }
+    // Stored without the look the user asked for, it could be a second copy.
+    Abandon(_("Memory allocation error"));
+    return false;
+}
+
+void ImportRun::Abandon(const wxString& message, SystemError why)
+{
+    observations.Discard();
+    newRecordPending = false;
+    Report(why.Explain(message));
+}
+
+void ImportRun::LogSource(const wxString& code, const wxString& sourcePath)
+{
+    ImportLog::Append(installation.config, *importOptions.format, code, sourcePath);
+}
+
+void ImportRun::Fail(const wxString& message)
+{
+    // A record that cannot be settled ends the run on its own message.
+    if (SettleNewRecord())
+        Report(message);
+}
+
+void ImportRun::Report(const wxString& message)
+{
+    runReporter.ReportError(message, Caption());
+}
+
+void ImportRun::RegisterObservers()
+{
+    HostConfig& config = installation.config;
+    wxString users = config.Read("Users", "");
+    wxString added;
+    for (const wxString& code : importOptions.observers)
+    {
+        if (!CanNameObservationFile(code))
+            continue;
+        bool listed = false;
+        for (std::size_t position = 0; position < users.length() && !listed; position += observerCodeWidth)
+            listed = users.Mid(position, observerCodeWidth) == code;
+        if (!listed)
+        {
+            users += code;
+            added += (added.empty() ? "" : ", ") + code;
+        }
+    }
+    // Write puts the value on disk at once: the wizard closes right after the
+    // run.
+    const SystemErrorLog why;
+    if (config.Write("Users", users) || added.empty())
+        return;
+    const wxString message = wxString::Format(
+        _("The observations are stored, but Pelora's list of observers cannot be saved. Add %s to it in Pelora."),
+        added);
+    // A store that could not be read cleanly is not rewritten, so as to keep
+    // the host's lines that it did not understand: that is the reason then.
+    const wxString invalid =
+        config.ReadFault()
+            ? wxString::Format(_("The configuration of Pelora is not valid; \"%s\" was not saved."), "Users")
+            : wxString();
+    runReporter.ReportWarning(invalid.empty() ? why.first().Explain(message) : message + "\n\n" + invalid, Caption());
+}
+
+wxString ImportRun::Caption() const
+{
+    return format.TranslatedCaption();
+}

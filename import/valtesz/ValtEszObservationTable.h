@@ -1,0 +1,111 @@
+#ifndef PELGATH_VALTESZOBSERVATIONTABLE_H
+#define PELGATH_VALTESZOBSERVATIONTABLE_H
+
+#include "import/valtesz/ValtEszObservation.h"
+#include "store/FlatIndex.h"
+#include "store/MemoryPrefetch.h"
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+class TextModeReader;
+
+// VALT_ESZ's observation table "c_eszl.dbf", read once from byte 162 in
+// text mode, with its records grouped by observer code.  Each observer's pass
+// then meets its records in the same order as a scan of the whole file would,
+// without reading the others.
+class ValtEszObservationTable
+{
+public:
+    // Reads the records of the table open in `reader`; false when there is
+    // no memory for them.  A read that fails ends the table where it failed
+    // (reader.failed()).
+    bool Load(TextModeReader& reader);
+
+    // Calls visit(observation) for each record of the observer, in file
+    // order, until visit returns false; false then.  The records lie
+    // scattered over the table, and what identifies each one's star anywhere
+    // in memory: each record is fetched a few records before its turn, and
+    // fetchAhead(observation) is called a few records before its turn, for
+    // whatever the caller will look at.
+    template <class FetchAhead, class Visit>
+    bool ForEachOf(std::string_view code, FetchAhead fetchAhead, Visit visit) const;
+
+private:
+    // An observer's records, each naming the next of the same code.
+    struct CodeGroup
+    {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::size_t size = 0;
+    };
+
+    void ReadRecords(TextModeReader& reader);
+    bool GroupByCode();
+    const CodeGroup* GroupOf(std::string_view code) const;
+    ValtEszObservation Observation(std::size_t record) const
+    {
+        return ValtEszObservation{records + record * ValtEszObservation::size};
+    }
+
+    // The table's bytes as text mode reads them; complete records only
+    // count.  Read, not mapped: a mapped file that another program cuts
+    // short, or whose network share goes away, ends the program at the
+    // first look at a page that is gone.
+    std::unique_ptr<char[]> readRecords;
+    const char* records = nullptr;
+    std::size_t recordBytes = 0;
+    // For each record, the number of the next record of the same code; and
+    // where each code's records start and end, by CodeKey.
+    std::unique_ptr<std::uint32_t[]> nextOfCode;
+    FlatIndex<std::uint64_t, CodeGroup> groupOfCode;
+};
+
+template <class FetchAhead, class Visit>
+bool ValtEszObservationTable::ForEachOf(std::string_view code, FetchAhead fetchAhead, Visit visit) const
+{
+    const CodeGroup* group = GroupOf(code);
+    if (group == nullptr)
+        return true;
+    // The record first, since what the caller fetches is found through it.
+    // Each runs ahead along the chain of the code's records.
+    constexpr std::size_t callerDistance = 8;
+    constexpr std::size_t recordDistance = 2 * callerDistance;
+    const std::size_t size = group->size;
+    std::uint32_t current = group->first;
+    std::uint32_t callerAhead = current;
+    std::uint32_t recordAhead = current;
+    for (std::size_t step = 0; step < recordDistance && step + 1 < size; ++step)
+    {
+        recordAhead = nextOfCode[recordAhead];
+        if (step < callerDistance)
+            callerAhead = recordAhead;
+    }
+    for (std::size_t index = 0; index < size; ++index)
+    {
+        if (index + recordDistance < size)
+        {
+            // A record of 26 bytes lies across two cache lines one time in
+            // three: both ends are fetched.
+            const char* const ahead = Observation(recordAhead).bytes;
+            PrefetchMemory(ahead);
+            PrefetchMemory(ahead + ValtEszObservation::size - 1);
+            recordAhead = nextOfCode[recordAhead];
+        }
+        if (index + callerDistance < size)
+        {
+            fetchAhead(Observation(callerAhead));
+            callerAhead = nextOfCode[callerAhead];
+        }
+        if (!visit(Observation(current)))
+            return false;
+        current = nextOfCode[current];
+    }
+    return true;
+}
+
+#endif
