@@ -1,10 +1,11 @@
 #!/bin/sh
 # Installs, as root, the Debian packages the build, the program and the tests
 # need, and only those that are missing (rsvg-convert and ImageMagick draw the
-# program's pictures).  libclang-rt-dev is the sanitizer runtime of whichever
-# clang the release installs as "clang" (both come from llvm-defaults).  With "windows", also what the Windows build needs: the
-# MinGW-w64 cross compiler, Wine to run its tests, NSIS for its installer, the
-# tools to unpack Debian's wxWidgets sources, and icotool for the icon file.
+# program's pictures; libclang-rt-dev is the sanitizer runtime of whichever
+# clang the release installs as "clang", as both come from llvm-defaults).
+# With "windows", also what the Windows build needs: the MinGW-w64 cross
+# compiler, Wine to run its tests, NSIS for its installer, the tools to unpack
+# Debian's wxWidgets sources, and icotool for the icon file.
 set -e
 packages="cmake make g++ clang libclang-rt-dev libwxgtk3.2-dev libgtest-dev
           libchm-dev gettext fp-utils xvfb xauth locales librsvg2-bin imagemagick
