@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 out=${1:-po/pelgath.pot}
 tmp=$(mktemp)
 trap 'rm -f "$tmp"' EXIT
-find app wizard import store catalogue -name '*.cpp' -o -name '*.h' 2>/dev/null | LC_ALL=C sort |
+find system host store catalogue import wizard app -name '*.cpp' -o -name '*.h' 2>/dev/null | LC_ALL=C sort |
     xgettext --language=C++ --from-code=UTF-8 --keyword=_ --keyword=wxTRANSLATE \
              --keyword=wxPLURAL:1,2 --add-comments=TRANSLATORS: --sort-by-file \
              --package-name=Pelgath --msgid-bugs-address="Pelgath developers" \
