@@ -12,6 +12,7 @@
 //
 // The backing folder is opened before the mount, so it may be the mount
 // point itself: the folder then shows its own files, under their own paths.
+// The daemon ends (and unmounts) with the process that started it.
 // The rules file (outside the mount) is read again whenever it is replaced
 // or changed; a line each, paths as seen from the mount's root ("/ABC.obs"):
 //
@@ -20,8 +21,9 @@
 //   read PATH OFFSET ERRNO     reads give the bytes before OFFSET, then fail
 //   short PATH LENGTH          PATH keeps its size, but its reads end at LENGTH
 //   onread PATH TARGET [COUNT] at the first read of PATH, COUNT bytes 'A'
-//                              (120, one record) are appended to TARGET, a
-//                              path outside the mount: another program that
+//                              (120, one record) are appended to TARGET,
+//                              another path of the mount, by this process
+//                              in the backing folder: another program that
 //                              writes while the import runs
 //
 // ERRNO is a number or one of the names in errorNames.
@@ -31,6 +33,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -146,7 +150,8 @@ int Result(int value)
 void AppendForAnotherProgram(Rule& rule)
 {
     rule.done = true;
-    const int file = open(rule.target.c_str(), O_WRONLY | O_APPEND);
+    // Past the mount, which would call this very process.
+    const int file = openat(backing, Backed(rule.target.c_str()), O_WRONLY | O_APPEND);
     if (file < 0)
         return;
     const std::string bytes(static_cast<std::size_t>(rule.number), 'A');
@@ -322,6 +327,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s <backing> <mount point> <rules file> [FUSE options]\n", argv[0]);
         return 2;
     }
+    // A test that ends, however it ends, takes its mount with it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     backing = open(argv[1], O_RDONLY | O_DIRECTORY);
     if (backing < 0)
     {

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mount.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,7 +36,6 @@ std::string Contents(const std::string& path)
 // on the death of this process, unmounting as it goes.
 [[noreturn]] void RunDaemon(const std::string& folder, const std::string& rules, const std::string& errors)
 {
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
     const int log = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (log >= 0)
         dup2(log, STDERR_FILENO);
@@ -45,6 +43,24 @@ std::string Contents(const std::string& path)
           "fsname=fault_fs", nullptr);
     std::perror(PELGATH_FAULT_FS);
     _exit(127);
+}
+
+// Empty once the folder is another device: the mount is there.
+std::string WaitForMount(pid_t& daemon, const std::string& folder, dev_t before, const std::string& errors)
+{
+    for (int tries = 0; tries < 500; ++tries)
+    {
+        int status;
+        if (waitpid(daemon, &status, WNOHANG) == daemon)
+        {
+            daemon = -1;
+            return "fault_fs ended without mounting: " + Contents(errors);
+        }
+        if (DeviceOf(folder) != before)
+            return std::string();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return "fault_fs did not mount within five seconds";
 }
 } // namespace
 
@@ -66,18 +82,31 @@ FaultMount::FaultMount(const std::string& folder)
     rulesFile = controlFolder + "/rules";
     SetRules("");
     const dev_t before = DeviceOf(folder);
-    daemon = fork();
-    if (daemon == 0)
+    pid_t started = fork();
+    if (started == 0)
         RunDaemon(folder, rulesFile, controlFolder + "/errors");
-    if (daemon < 0)
+    if (started < 0)
+    {
         reason = std::string("cannot start fault_fs: ") + std::strerror(errno);
-    else
-        isMounted = WaitForMount(before);
+        return;
+    }
+    reason = WaitForMount(started, folder, before, controlFolder + "/errors");
+    daemon = started;
+    isMounted = reason.empty();
 }
 
 FaultMount::~FaultMount()
 {
-    Unmount();
+    if (daemon > 0)
+    {
+        kill(daemon, SIGTERM);
+        int status;
+        waitpid(daemon, &status, 0);
+    }
+    // A daemon that died without unmounting leaves a mount that answers
+    // nothing; the folder's own files are under it still.
+    if (isMounted && DeviceOf(folder) == 0)
+        umount2(folder.c_str(), MNT_DETACH);
     if (!controlFolder.empty())
     {
         std::remove(rulesFile.c_str());
@@ -86,45 +115,10 @@ FaultMount::~FaultMount()
     }
 }
 
-bool FaultMount::WaitForMount(dev_t before)
+// Replaced in one step: the daemon never reads half of the rules.
+void FaultMount::ReplaceRulesFile(const std::string& text)
 {
-    for (int tries = 0; tries < 500; ++tries)
-    {
-        int status;
-        if (waitpid(daemon, &status, WNOHANG) == daemon)
-        {
-            daemon = -1;
-            reason = "fault_fs ended without mounting: " + Contents(controlFolder + "/errors");
-            return false;
-        }
-        if (DeviceOf(folder) != before)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    reason = "fault_fs did not mount within five seconds";
-    Unmount();
-    return false;
-}
-
-void FaultMount::Unmount()
-{
-    if (daemon <= 0)
-        return;
-    kill(daemon, SIGTERM);
-    int status;
-    waitpid(daemon, &status, 0);
-    daemon = -1;
-    // A daemon that died without unmounting leaves a mount that answers
-    // nothing; the folder's own files are under it still.
-    if (isMounted)
-        umount2(folder.c_str(), MNT_DETACH);
-    isMounted = false;
-}
-
-void FaultMount::SetRules(const std::string& rules)
-{
-    // Replaced in one step: the daemon never reads half of the rules.
     const std::string next = rulesFile + ".next";
-    std::ofstream(next) << rules;
+    std::ofstream(next) << text;
     std::rename(next.c_str(), rulesFile.c_str());
 }

@@ -1,6 +1,6 @@
 #include "FaultMount.h"
 #include "RecordingLog.h"
-#include "import/SourceFormat.h"
+#include "import/run/SourceFormat.h"
 #include "store/ObservationFile.h"
 #include "support/ImportFixture.h"
 #include "support/SourceSamples.h"
@@ -84,7 +84,7 @@ TEST_F(SourceFaultTest, ObservationFileThatCannotBeLookedAtOpenedOrReadIsLeftAlo
     const HostFileCase cases[] = {
         {"getattr /ABC.obs EIO", SystemReasons::ioError},
         {"getattr /ABC.obs ESTALE", SystemReasons::staleHandle},
-        {"open /ABC.obs EIO", SystemReasons::ioError},
+        {"open /ABC.obs EIO", SystemReasons::ioErrorOpening},
         {"open /ABC.obs ESTALE", SystemReasons::staleHandle},
         // After the header and the first record.
         {"read /ABC.obs 128 EIO", SystemReasons::ioError},
@@ -105,8 +105,9 @@ TEST_F(SourceFaultTest, ObservationFileThatCannotBeLookedAtOpenedOrReadIsLeftAlo
         RunImport(SourceFormat::PCObs, {"DEF", "ABC"});
 
         data.SetRules("");
-        ExpectEndedWith(WithReason("Observation file '" + dataFolder + "/ABC.obs' cannot be read.", c.reason),
-                        "Import PCObs data");
+        ExpectEndedWith(
+            WithReason("Observation file '" + HostFile(dataFolder, "ABC.obs") + "' cannot be read.", c.reason),
+            "Import PCObs data");
         ExpectDefKept();
     }
 }
@@ -134,8 +135,10 @@ TEST_F(SourceFaultTest, StarDatabaseThatCannotBeLookedAtOpenedOrReadEndsTheRunFi
         RunImport(SourceFormat::PCObs, {"ABC"});
 
         program.SetRules("");
-        ExpectEndedWith(WithReason("Variable star database '" + programFolder + "/stars.db' cannot be read.", c.reason),
-                        "Import PCObs data");
+        ExpectEndedWith(
+            WithReason("Variable star database '" + HostFile(programFolder, "stars.db") + "' cannot be read.",
+                       c.reason),
+            "Import PCObs data");
         EXPECT_TRUE(LogLines().empty());
         EXPECT_EQ(FileBytes(ProgramFile("stars.db")), StarsDb());
     }
@@ -232,26 +235,27 @@ TEST_F(SourceFaultTest, ObservationFileChangedByAnotherProgramDuringTheImportKee
         {SourceFormat::PCObs, "Import PCObs data", "ABCCumulative.txt", PcobsFile, 1},
         {SourceFormat::KSOLO, "Import KSOLO data", "ABC0001.raw", KsoloFile, 2},
     };
-    FaultMount source(ToStd(sourceFolder));
-    if (!source.mounted())
-        GTEST_SKIP() << "FUSE cannot mount here: " << source.why();
+    // The source and the data folder, so that the daemon can write ABC's file.
+    FaultMount both(ToStd(root.path()));
+    if (!both.mounted())
+        GTEST_SKIP() << "FUSE cannot mount here: " << both.why();
     const std::string written(120, 'A');
     for (const WriterCase& c : cases)
     {
         SCOPED_TRACE(c.file);
         Fresh();
-        source.SetRules("");
+        both.SetRules("");
         Source(c.format == SourceFormat::PCObs ? "DEFCumulative.txt" : "DEF0001.raw", c.bytes("DEF", 1));
         Source(c.file, c.bytes("ABC", 2));
         root.Write("data/ABC.obs", oldAbc);
-        source.SetRules("onread /" + std::string(c.file) + " " + DataFile("ABC.obs") + " 120\n");
+        both.SetRules("onread /source/" + std::string(c.file) + " /data/ABC.obs 120\n");
 
         RunImport(c.format, {"DEF", "ABC"});
 
-        source.SetRules("");
+        both.SetRules("");
         ASSERT_EQ(reporter.errors.size(), 1u);
-        EXPECT_EQ(reporter.errors[0].text, "Observation file '" + dataFolder
-                                               + "/ABC.obs' was changed by another program during the import, and "
+        EXPECT_EQ(reporter.errors[0].text, "Observation file '" + HostFile(dataFolder, "ABC.obs")
+                                               + "' was changed by another program during the import, and "
                                                  "was left as it is.");
         EXPECT_EQ(reporter.errors[0].caption, c.caption);
         EXPECT_TRUE(reporter.counts.empty());
