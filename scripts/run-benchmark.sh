@@ -39,20 +39,28 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 scripts/wine-prefix.sh
 # The prefix's server is started here, in the foreground, so that its own
 # processor time can be read: Wine does work for the program there that the
-# program's own figures do not count.  (A server already running for the
-# prefix is used instead, without that figure.)
+# program's own figures do not count.  A server already running for the
+# prefix is used instead, without that figure, and left running at the end:
+# the one started here then ends at once, finding the prefix taken.
 wineserver -f -p >/dev/null 2>&1 </dev/null &
 server=$!
 results=$(mktemp -d)
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$results"' EXIT
+trap 'rm -rf "$results"' EXIT
 wine winepath -w / </dev/null >/dev/null 2>&1
+# Ours while it runs (a process that ended may wait as a zombie, state Z).
+state=$(awk '{ print $3 }' "/proc/$server/stat" 2>/dev/null || true)
+if [ -n "$state" ] && [ "$state" != Z ]; then
+    trap 'wineserver -k 2>/dev/null || true; rm -rf "$results"' EXIT
+else
+    server=
+fi
 
 # Both generate their data into the same folder: the generator gives the
 # same bytes on both systems.
 parent=${TMPDIR:-/tmp}
 # The server's user and system time in clock ticks; nothing when it is not ours.
 server_ticks() {
-    awk '{ print $14 + $15 }' "/proc/$server/stat" 2>/dev/null || true
+    [ -z "$server" ] || awk '{ print $14 + $15 }' "/proc/$server/stat" 2>/dev/null || true
 }
 
 echo "=== Linux build"

@@ -12,9 +12,12 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 scripts/wine-prefix.sh
 
 # One server for every test: a process start then costs a tenth of a second.
-# (One may be running already, for another run of the suite.)
-wineserver -p >/dev/null 2>&1 </dev/null || true
-trap 'wineserver -k 2>/dev/null || true' EXIT
+# One may be running already for the prefix, for another run of the suite or
+# a program the developer started (wineserver then ends with status 2): that
+# one is left running at the end, as it is not this script's to stop.
+if wineserver -p >/dev/null 2>&1 </dev/null; then
+    trap 'wineserver -k 2>/dev/null || true' EXIT
+fi
 # The first program of a new server also starts Wine's own background
 # programs, which hold that program's output open until the server ends:
 # started before ctest, they do not make a test wait for its timeout.  The
