@@ -3,6 +3,7 @@
 #include "host/HostStore.h"
 #include "system/SystemErrorLog.h"
 
+#include <wx/config.h>
 #include <wx/debug.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -37,52 +38,46 @@ private:
     wxAssertHandler_t previous;
 };
 
-// What the store says while it reads its files goes no further: a box in
-// the framework's English about a line of the host's file would mean nothing
-// to the user at start-up.  A fault is told in the program's words when a
-// value cannot be saved because of it.
-struct StoreReading
-{
-    SystemErrorLog log;
-    AssertsOff asserts;
-};
-
-// Lives while the base class reads the store's files.
-std::unique_ptr<StoreReading> storeReading;
-
-const wxString& BeginReading(const wxString& appName)
-{
-    storeReading = std::make_unique<StoreReading>();
-    return appName;
-}
-
 } // namespace
 
 HostConfig::HostConfig(const wxString& appName, const wxString& localFile, const wxString& globalFile)
-    : wxConfig(BeginReading(appName), "Morvel", localFile, globalFile, HostStore::style),
-      readFault(storeReading->log.errorLogged())
 {
-    storeReading.reset();
+    // What the store says while it reads its files goes no further: a box in
+    // the framework's English about a line of the host's file would mean
+    // nothing to the user at start-up.  A fault is told in the program's
+    // words when a value cannot be saved because of it.
+    const SystemErrorLog reading;
+    const AssertsOff asserts;
+    values = std::make_unique<wxConfig>(appName, "Morvel", localFile, globalFile, HostStore::style);
+    readFault = reading.errorLogged();
 }
 
 HostConfig::~HostConfig() = default;
 
 wxString HostConfig::Read(const wxString& key, const wxString& defaultValue) const
 {
-    return wxConfig::Read(key, defaultValue);
+    return values->Read(key, defaultValue);
 }
 
 bool HostConfig::Write(const wxString& key, const wxString& value)
 {
-    if (readFault)
+    const wxString refusal = WriteRefusal(key);
+    if (!refusal.empty())
     {
-        // Rewriting a store that could not be read would drop what the host
-        // keeps in the lines we did not understand.
-        wxLogError(_("The configuration of Pelora is not valid; \"%s\" was not saved."), key);
+        wxLogError("%s", refusal);
         return false;
     }
     // On disk at once: the wizard closes right after the run that writes.
-    return wxConfig::Write(key, value) && Flush();
+    return values->Write(key, value) && values->Flush();
+}
+
+wxString HostConfig::WriteRefusal(const wxString& key) const
+{
+    // Rewriting a store that could not be read would drop what the host
+    // keeps in the lines we did not understand.
+    if (!readFault)
+        return wxString();
+    return wxString::Format(_("The configuration of Pelora is not valid; \"%s\" was not saved."), key);
 }
 
 wxString HostConfig::GetPath(const wxString& name, int kind) const

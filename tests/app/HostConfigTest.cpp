@@ -4,6 +4,7 @@
 #include "support/TestStore.h"
 
 #include <gtest/gtest.h>
+#include <wx/confbase.h>
 #include <wx/filefn.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -83,13 +84,15 @@ TEST_F(HostConfigTest, WriteIsStoredAtOnceAndLeavesTheMachinePartAlone)
 TEST_F(HostConfigTest, DefaultIsNotWrittenBack)
 {
     TestStore store(folder.path());
-    const auto config = store.Open();
-    EXPECT_EQ(config->Read("ProgramRelease", "9.9"), "9.9");
-    EXPECT_EQ(config->Read("Directories/DataPath", "/obs"), "/obs");
-    config->Flush();
+    {
+        // Closed, so that it saves whatever it holds.
+        const auto config = store.Open();
+        EXPECT_EQ(config->Read("ProgramRelease", "9.9"), "9.9");
+        EXPECT_EQ(config->Read("Directories/DataPath", "/obs"), "/obs");
+    }
     const auto reread = store.Open();
-    EXPECT_FALSE(reread->HasEntry("ProgramRelease"));
-    EXPECT_FALSE(reread->HasGroup("Directories"));
+    EXPECT_FALSE(reread->store().HasEntry("ProgramRelease"));
+    EXPECT_FALSE(reread->store().HasGroup("Directories"));
 }
 
 TEST_F(HostConfigTest, GetPathJoinsWithThePlatformSeparatorOnlyOnce)

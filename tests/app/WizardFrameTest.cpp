@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/confbase.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/iconbndl.h>
@@ -235,7 +236,7 @@ TEST_F(WizardFrameTest, CancellingOnTheImportPageImportsNothing)
     wxTEST_DIALOG(frame->RunImportWizard(*installation, *help),
                   ExpectWizard([&](ImportWizard* wizard) { ASSERT_TRUE(wizard->ShowPage(LastPage(wizard), false)); }));
     const auto stored = store->Open();
-    EXPECT_EQ(stored->GetNumberOfEntries(true) + stored->GetNumberOfGroups(true), 0u)
+    EXPECT_EQ(stored->store().GetNumberOfEntries(true) + stored->store().GetNumberOfGroups(true), 0u)
         << "nothing was written to the store";
     EXPECT_FALSE(wxFileExists(folder + "/Pelgath.log"));
     wxDir data(folder + "/data");
