@@ -218,13 +218,10 @@ void ImportRun::RegisterObservers()
     const wxString message = wxString::Format(
         _("The observations are stored, but Pelora's list of observers cannot be saved. Add %s to it in Pelora."),
         added);
-    // A store that could not be read cleanly is not rewritten, so as to keep
-    // the host's lines that it did not understand: that is the reason then.
-    const wxString invalid =
-        config.ReadFault()
-            ? wxString::Format(_("The configuration of Pelora is not valid; \"%s\" was not saved."), "Users")
-            : wxString();
-    runReporter.ReportWarning(invalid.empty() ? why.first().Explain(message) : message + "\n\n" + invalid, Caption());
+    // A write the store refused never reached the system: the refusal is the
+    // reason then.
+    const wxString refusal = config.WriteRefusal("Users");
+    runReporter.ReportWarning(refusal.empty() ? why.first().Explain(message) : message + "\n\n" + refusal, Caption());
 }
 
 wxString ImportRun::Caption() const
