@@ -5,6 +5,8 @@
 #include <string>
 
 // This program started again, so that a measurement has a process of its own.
+// Each system's side is in a file of its own, which the build picks:
+// ChildProcessPosix.cpp and ChildProcessWindows.cpp.
 class ChildProcess
 {
 public:
