@@ -1,18 +1,20 @@
 #include "import/lines/KsoloReader.h"
 
-#include "import/reader/ByteText.h"
-#include "import/run/ImportRun.h"
 #include "import/lines/LineReader.h"
-#include "import/lines/TextObservationLayout.h"
+#include "import/lines/ObservationLines.h"
+#include "import/reader/ByteText.h"
+#include "import/reader/ReaderInput.h"
+#include "import/reader/RecordSink.h"
 
 #include <wx/intl.h>
 
 #include <string>
 
-KsoloReader::KsoloReader(ImportRun& run, const char* fileSuffix)
-    : run(run),
+KsoloReader::KsoloReader(const ReaderInput& input, RecordSink& sink, const char* fileSuffix)
+    : sink(sink),
+      dates(input.dates),
       fileSuffix(fileSuffix),
-      folder(run.options().sourceFolder)
+      folder(input.sourceFolder)
 {
 }
 
@@ -24,27 +26,33 @@ wxString KsoloReader::FileCode(const wxString& code) const
 
 bool KsoloReader::ReadObserver(const wxString& code)
 {
-    const wxArrayString files = folder.ListFiles(code + fileSuffix, false);
-    for (const wxString& path : files)
+    const std::string codeBytes = ToBytes(code);
+    for (const wxString& path : folder.ListFiles(code + fileSuffix, false))
     {
-        const wxString cannotOpen = wxString::Format(_("KSOLO database file '%s' cannot be opened."), path);
-        LineReader reader;
-        if (!reader.Open(path))
-        {
-            run.Fail(reader.error().Explain(cannotOpen));
+        if (!ReadFile(path, codeBytes))
             return false;
-        }
-        if (!ImportObservationLines(reader, TextObservationLayout::ksolo, code, spellings, run))
-            return false;
-        if (reader.failed())
-        {
-            // What was read of the file is not all of it: the observer's
-            // other files do not go in without it.
-            run.Abandon(cannotOpen, reader.error());
-            return false;
-        }
-        reader.Close();
-        run.LogSource(code, path);
     }
+    return true;
+}
+
+bool KsoloReader::ReadFile(const wxString& path, const std::string& code)
+{
+    const wxString cannotOpen = wxString::Format(_("KSOLO database file '%s' cannot be opened."), path);
+    LineReader reader;
+    if (!reader.Open(path))
+    {
+        sink.CannotOpen(cannotOpen, reader.error());
+        return false;
+    }
+    if (!ReadObservationLines(reader, TextObservationLayout::ksolo, code, spellings, dates, sink))
+        return false;
+    if (reader.failed())
+    {
+        // What was read of the file is not all of it: the observer's other
+        // files do not go in without it.
+        sink.CannotRead(cannotOpen, reader.error());
+        return false;
+    }
+    sink.SourceRead(path);
     return true;
 }

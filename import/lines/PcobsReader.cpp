@@ -1,8 +1,10 @@
 #include "import/lines/PcobsReader.h"
 
-#include "import/run/ImportRun.h"
 #include "import/lines/LineReader.h"
-#include "import/lines/TextObservationLayout.h"
+#include "import/lines/ObservationLines.h"
+#include "import/reader/ByteText.h"
+#include "import/reader/ReaderInput.h"
+#include "import/reader/RecordSink.h"
 
 #include <wx/intl.h>
 
@@ -13,10 +15,11 @@ namespace
 constexpr int headerLines = 2;
 }
 
-PcobsReader::PcobsReader(ImportRun& run, const char* fileSuffix)
-    : run(run),
+PcobsReader::PcobsReader(const ReaderInput& input, RecordSink& sink, const char* fileSuffix)
+    : sink(sink),
+      dates(input.dates),
       fileSuffix(fileSuffix),
-      folder(run.options().sourceFolder)
+      folder(input.sourceFolder)
 {
 }
 
@@ -27,17 +30,17 @@ bool PcobsReader::ReadObserver(const wxString& code)
     LineReader reader;
     if (!reader.Open(path))
     {
-        run.Fail(reader.error().Explain(cannotOpen));
+        sink.CannotOpen(cannotOpen, reader.error());
         return false;
     }
     std::string_view header;
     int skipped = 0;
     while (skipped < headerLines && reader.ReadLine(header))
         ++skipped;
-    if (!ImportObservationLines(reader, TextObservationLayout::pcobs, code, spellings, run))
+    if (!ReadObservationLines(reader, TextObservationLayout::pcobs, ToBytes(code), spellings, dates, sink))
         return false;
     if (!reader.failed())
         return true;
-    run.Abandon(cannotOpen, reader.error());
+    sink.CannotRead(cannotOpen, reader.error());
     return false;
 }

@@ -2,9 +2,8 @@
 
 #include "import/reader/ByteText.h"
 #include "import/reader/ByteWords.h"
-#include "import/run/ImportRun.h"
-#include "import/reader/JulianDateReader.h"
 #include "import/lines/LineReader.h"
+#include "import/reader/JulianDateReader.h"
 #include "store/ObservationRecord.h"
 
 #include <algorithm>
@@ -284,27 +283,4 @@ void PackReaderLine(std::string_view line, const TextObservationLayout& layout, 
                     ColumnSpellings& spellings, unsigned char* record)
 {
     PackPaddedLine(line, layout, dates, &spellings, record);
-}
-
-bool ImportObservationLines(LineReader& reader, const TextObservationLayout& layout, const wxString& code,
-                            ColumnSpellings& spellings, ImportRun& run)
-{
-    const std::string observer = ToBytes(code);
-    char observerBytes[8] = {};
-    observer.copy(observerBytes, sizeof observerBytes);
-    const std::uint64_t observerKey = observer.size() < 8 ? SpellingKey(observerBytes, observer.size()) : 0;
-    std::string_view line;
-    while (reader.ReadLine(line))
-    {
-        // IsObservationOf, with the column and the code each taken as one
-        // number: equal exactly when the two are.  A code of 8 bytes or more
-        // is longer than any observer column, and 0 is no column's key.
-        if (line.empty() || SpellingKey(ColumnIn(line, layout.observer)) != observerKey)
-            continue;
-        unsigned char* record = run.NewRecord();
-        if (record == nullptr)
-            return false;
-        PackReaderLine(line, layout, run.julianDates(), spellings, record);
-    }
-    return true;
 }

@@ -10,9 +10,7 @@
 #include <string_view>
 #include <utility>
 
-class ImportRun;
 class JulianDateReader;
-class LineReader;
 
 // Where the fields of one observation stand in a fixed-column text line.
 // Columns count bytes from 0; tabs are ordinary bytes.
@@ -65,12 +63,6 @@ struct ColumnSpellings
 // converted once.
 void PackReaderLine(std::string_view line, const TextObservationLayout& layout, const JulianDateReader& dates,
                     ColumnSpellings& spellings, unsigned char* record);
-
-// Adds each remaining line of the reader that is an observation of the
-// observer `code` to the observer's file, with the spellings of the run's
-// files so far.  False when the run has ended.
-bool ImportObservationLines(LineReader& reader, const TextObservationLayout& layout, const wxString& code,
-                            ColumnSpellings& spellings, ImportRun& run);
 
 // Room for the texts below: the widest column of a layout and what the
 // conversion adds to it.  Wider columns are cut to fit; no layout has one.

@@ -8,6 +8,7 @@
 #include "import/reader/ObserverCode.h"
 #include "import/source/ObserverFileName.h"
 #include "import/run/SourceFormat.h"
+#include "import/reader/ReaderInput.h"
 #include "import/reader/SourceReader.h"
 #include "store/ObservationFile.h"
 #include "store/ObservationRecord.h"
@@ -34,7 +35,8 @@ ImportRun::ImportRun(const ImportOptions& options, ImportReporter& reporter, con
       installation(host),
       observations(host.observations),
       // The wizard makes a run only once a format is chosen.
-      format(InfoOf(options.format.value()))
+      format(InfoOf(options.format.value())),
+      rejections(host.config)
 {
 }
 
@@ -53,12 +55,13 @@ void ImportRun::Run()
     StarCatalogue& catalogue = installation.catalogue;
     if (catalogue.Load() != 0)
     {
-        Fail(catalogue.error().Explain(
-            wxString::Format(_("Variable star database '%s' cannot be read."), catalogue.path())));
+        End(wxString::Format(_("Variable star database '%s' cannot be read."), catalogue.path()), catalogue.error(),
+            Table::kept);
         return;
     }
 
-    const std::unique_ptr<SourceReader> reader = format.MakeReader(*this);
+    const ReaderInput input{importOptions.sourceFolder, dates, catalogue};
+    const std::unique_ptr<SourceReader> reader = format.MakeReader(input, *this);
     if (!reader->Prepare() || !ReadObservers(*reader))
         return;
 
@@ -97,18 +100,19 @@ bool ImportRun::ReadObservers(SourceReader& reader)
             return false;
         const wxString source = reader.SavedSource();
         if (!source.empty())
-            LogSource(fileCode, source);
+            SourceRead(source);
     }
     return true;
 }
 
 bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& readSource)
 {
+    currentCode = code;
     if (observations.Open(code) != 0)
     {
         // The table is empty now; written back it would wipe the observer's file.
-        Abandon(wxString::Format(_("Observation file '%s' cannot be read."), observations.path()),
-                observations.error());
+        End(wxString::Format(_("Observation file '%s' cannot be read."), observations.path()), observations.error(),
+            Table::dropped);
         return false;
     }
     std::memset(blankRecord, 0, sizeof blankRecord);
@@ -116,24 +120,9 @@ bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& 
                                      ToBytes(installation.config.Read("User/" + code + "/LastUsedScope", "n/e")));
     const int countBefore = observations.count();
     nextId = observations.NextId();
-    newRecordPending = false;
 
-    if (!readSource() || !SettleNewRecord())
+    if (!readSource() || !Save())
         return false;
-
-    if (observations.Save() != 0)
-    {
-        // The other program's records are kept, and those of this import
-        // can be added again with the skip box ticked.
-        if (observations.changedSinceLoad())
-            Abandon(wxString::Format(_("Observation file '%s' was changed by another program during the import, "
-                                       "and was left as it is."),
-                                     observations.path()));
-        else
-            Abandon(wxString::Format(_("Observation file '%s' cannot be written."), observations.path()),
-                    observations.error());
-        return false;
-    }
     importedCount += observations.count() - countBefore;
     // The table was just written: Close would write the same bytes and flush
     // them to the disk a second time.
@@ -141,15 +130,48 @@ bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& 
     return true;
 }
 
-unsigned char* ImportRun::NoRoomForRecord()
+bool ImportRun::Save()
 {
-    Abandon(_("Memory allocation error"));
-    return nullptr;
+    if (observations.Save() == 0)
+        return true;
+    // The other program's records are kept, and those of this import can be
+    // added again with the skip box ticked.
+    if (observations.changedSinceLoad())
+        End(wxString::Format(_("Observation file '%s' was changed by another program during the import, and was "
+                               "left as it is."),
+                             observations.path()),
+            SystemError(), Table::dropped);
+    else
+        End(wxString::Format(_("Observation file '%s' cannot be written."), observations.path()),
+            observations.error(), Table::dropped);
+    return false;
 }
 
-bool ImportRun::SettlePendingRecord()
+unsigned char* ImportRun::NewRecord()
 {
-    newRecordPending = false;
+    // The records so far are filled in and kept: they can go to the disk
+    // while this one and the next are made.
+    observations.WriteAhead();
+    unsigned char* record = observations.AppendRecord();
+    if (record == nullptr)
+    {
+        End(_("Memory allocation error"), SystemError(), Table::dropped);
+        return nullptr;
+    }
+    std::memcpy(record, blankRecord, sizeof blankRecord);
+    // The file's NextId, counted here: the records are numbered in the order
+    // they are added, and only NewRecord and RecordFilled change the table
+    // during a pass.  The largest id has no higher number after it.
+    lastId = nextId;
+    nextId = lastId == INT_MAX ? INT_MAX : lastId + 1;
+    ObservationRecord::SetPackedId(record, lastId);
+    return record;
+}
+
+bool ImportRun::RecordFilled()
+{
+    if (!importOptions.skipStored)
+        return true;
     switch (observations.LastRecordRepeats())
     {
     case RepeatIndex::Outcome::newObservation:
@@ -164,32 +186,37 @@ bool ImportRun::SettlePendingRecord()
         break;
     }
     // Stored without the look the user asked for, it could be a second copy.
-    Abandon(_("Memory allocation error"));
+    End(_("Memory allocation error"), SystemError(), Table::dropped);
     return false;
 }
 
-void ImportRun::Abandon(const wxString& message, SystemError why)
+void ImportRun::Rejected(std::string_view observer, const wxString& message,
+                         const std::vector<std::string_view>& fields)
 {
-    observations.Discard();
-    newRecordPending = false;
-    Report(why.Explain(message));
+    const TextFilePlace& list = rejections.Append(*importOptions.format, observer, message, fields);
+    runReporter.ReportRejected(message, Caption(), list);
 }
 
-void ImportRun::LogSource(const wxString& code, const wxString& sourcePath)
+void ImportRun::SourceRead(const wxString& path)
 {
-    ImportLog::Append(installation.config, *importOptions.format, code, sourcePath);
+    ImportLog::Append(installation.config, *importOptions.format, currentCode, path);
 }
 
-void ImportRun::Fail(const wxString& message)
+void ImportRun::CannotOpen(const wxString& message, const SystemError& why)
 {
-    // A record that cannot be settled ends the run on its own message.
-    if (SettleNewRecord())
-        Report(message);
+    End(message, why, Table::kept);
 }
 
-void ImportRun::Report(const wxString& message)
+void ImportRun::CannotRead(const wxString& message, const SystemError& why)
 {
-    runReporter.ReportError(message, Caption());
+    End(message, why, Table::dropped);
+}
+
+void ImportRun::End(const wxString& message, const SystemError& why, Table table)
+{
+    if (table == Table::dropped)
+        observations.Discard();
+    runReporter.ReportError(why.Explain(message), Caption());
 }
 
 void ImportRun::RegisterObservers()

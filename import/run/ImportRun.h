@@ -1,16 +1,16 @@
 #ifndef PELGATH_IMPORTRUN_H
 #define PELGATH_IMPORTRUN_H
 
+#include "import/reader/JulianDateReader.h"
+#include "import/reader/RecordSink.h"
 #include "import/run/HostInstallation.h"
 #include "import/run/ImportOptions.h"
-#include "import/reader/JulianDateReader.h"
+#include "import/run/RejectionList.h"
 #include "import/run/SourceFormat.h"
 #include "store/ObservationFile.h"
 #include "store/ObservationRecord.h"
 #include "system/SystemError.h"
 
-#include <climits>
-#include <cstring>
 #include <functional>
 
 class ImportReporter;
@@ -18,7 +18,8 @@ class SourceReader;
 
 // One import: every selected observer's source records of the chosen format
 // appended to that observer's ".obs" file, the log, "Users" and the count.
-class ImportRun
+// The readers hand it their work as to any sink.
+class ImportRun : public RecordSink
 {
 public:
     // The run reads and writes the host's files through `host`.
@@ -26,77 +27,55 @@ public:
 
     void Run();
 
-    // What the readers use.
-    const ImportOptions& options() const { return importOptions; }
-    ImportReporter& reporter() { return runReporter; }
-    const HostInstallation& host() const { return installation; }
-
     // A new record at the end of the observer's file, numbered, with the
-    // observer's scope and every other byte zero, for the reader to fill in
-    // place.  nullptr when the table cannot take it: the run has then ended
-    // (through Fail) and the observer's table is dropped unsaved.  With
-    // skipStored, the record is taken back again once it is filled (at the
-    // next NewRecord, or at the end of the observer's source) when the file
+    // observer's scope and every other byte zero.  nullptr when the table
+    // cannot take it: the run has then ended and the observer's table is
+    // dropped unsaved.
+    unsigned char* NewRecord() override;
+    // With skipStored, the record filled last is taken back when the file
     // holds its observation already.
-    // Inline: it is called for every record, from the readers' loops.
-    unsigned char* NewRecord()
-    {
-        if (!SettleNewRecord())
-            return nullptr;
-        // The records so far are filled in and kept: they can go to the disk
-        // while this one and the next are made.
-        observations.WriteAhead();
-        unsigned char* record = observations.AppendRecord();
-        if (record == nullptr)
-            return NoRoomForRecord();
-        std::memcpy(record, blankRecord, sizeof blankRecord);
-        // The file's NextId, counted here: the records are numbered in the
-        // order they are added, and only NewRecord and SettleNewRecord change
-        // the table during a pass.  The largest id has no higher number after
-        // it.
-        lastId = nextId;
-        nextId = lastId == INT_MAX ? INT_MAX : lastId + 1;
-        ObservationRecord::SetPackedId(record, lastId);
-        newRecordPending = importOptions.skipStored;
-        return record;
-    }
+    bool RecordFilled() override;
+    // Listed in "Pelgath-rejected.txt" and shown, unless the user has asked
+    // to see no more.
+    void Rejected(std::string_view observer, const wxString& message,
+                  const std::vector<std::string_view>& fields) override;
+    // The import log's line for the file.
+    void SourceRead(const wxString& path) override;
+    void CannotOpen(const wxString& message, const SystemError& why) override;
+    void CannotRead(const wxString& message, const SystemError& why = SystemError()) override;
 
-    // Reports the error that ends the run, under the caption of the format's
-    // boxes.  What the observer's table holds stays in it, for the save when
-    // the program ends; with skipStored its last record is settled first,
-    // as every other.
-    void Fail(const wxString& message);
-    // Ends the run with the message (and the system's reason, when there is
-    // one), the observer's table dropped unsaved: nothing of it may reach the
-    // disk, now or at exit, and the old file stays as it was.  For a source
-    // that could not be read to its end, and the run's own failures.
-    void Abandon(const wxString& message, SystemError why = SystemError());
-    // The import log's line for a source file of the observer.
-    void LogSource(const wxString& code, const wxString& sourcePath);
-
+    // The Julian Dates' decimal separators under the locale found when the
+    // run was made.
     const JulianDateReader& julianDates() const { return dates; }
 
 private:
     // The tests' way to a single observer's pass and to the count.
     friend class ImportRunTestAccess;
 
+    // What becomes of the observer's table when the run ends on it.
+    enum class Table
+    {
+        // Saved when the program ends, as the host's own reader leaves it.
+        kept,
+        // Nothing of it may reach the disk, now or at exit, and the old file
+        // stays as it was.
+        dropped
+    };
+
     // The per-observer sequence for a code that can name an observation file:
     // opens the observer's observation file, reads its instrument, calls
-    // readSource, then saves, counts and closes.
-    // readSource returns false when it has ended the run (after reporting
-    // through Fail).  The result is false when the run must end.
+    // readSource, then saves, counts and closes.  readSource returns false
+    // when the run has ended.  The result is false when the run must end.
     bool ObserverPass(const wxString& code, const std::function<bool()>& readSource);
+    bool Save();
 
     // Each selected observer in turn; a code that cannot name a file is
     // reported and skipped.  False when the run has ended.
     bool ReadObservers(SourceReader& reader);
-    // Takes back the record filled last when it repeats one the observer's
-    // file holds.  False when the run has ended.
-    bool SettleNewRecord() { return !newRecordPending || SettlePendingRecord(); }
-    bool SettlePendingRecord();
-    // Ends the run for want of memory for a new record; nullptr.
-    unsigned char* NoRoomForRecord();
-    void Report(const wxString& message);
+    // Whatever ends the run comes here: the message (and the system's
+    // reason, when there is one) is reported once, and the table is left as
+    // `table` says.
+    void End(const wxString& message, const SystemError& why, Table table);
     // The final message: the count, and what was skipped.
     wxString CountMessage() const;
     void RegisterObservers();
@@ -109,15 +88,16 @@ private:
     ObservationFile& observations;
     const SourceFormatInfo& format;
     // What every new record of the current observer starts as: zeros and
-    // the observer's scope.  Copied whole, it costs a few moves; clearing
-    // and filling each record costs a string instruction and a copy.
+    // the observer's scope.
     unsigned char blankRecord[ObservationRecord::size] = {};
     const JulianDateReader dates;
+    // Opened at the first rejection, open to the end of the run.
+    RejectionList rejections;
+    // The code of the observer being read, for the log.
+    wxString currentCode;
     int importedCount = 0;
     // Observations left out because the files held them (skipStored).
     int skippedCount = 0;
-    // Set while a record that may yet be taken back is in the table.
-    bool newRecordPending = false;
     // The number of the record added last, and of the next.
     int lastId = 0;
     int nextId = 1;

@@ -8,19 +8,19 @@
 
 namespace
 {
-std::unique_ptr<SourceReader> MakeValtEsz(ImportRun& run, const SourceFormatInfo& info)
+std::unique_ptr<SourceReader> MakeValtEsz(const ReaderInput& input, RecordSink& sink, const SourceFormatInfo& info)
 {
-    return std::make_unique<ValtEszReader>(run, info.observationTable, info.starTable);
+    return std::make_unique<ValtEszReader>(input, sink, info.observationTable, info.starTable);
 }
 
-std::unique_ptr<SourceReader> MakePcobs(ImportRun& run, const SourceFormatInfo& info)
+std::unique_ptr<SourceReader> MakePcobs(const ReaderInput& input, RecordSink& sink, const SourceFormatInfo& info)
 {
-    return std::make_unique<PcobsReader>(run, info.observerFileSuffix);
+    return std::make_unique<PcobsReader>(input, sink, info.observerFileSuffix);
 }
 
-std::unique_ptr<SourceReader> MakeKsolo(ImportRun& run, const SourceFormatInfo& info)
+std::unique_ptr<SourceReader> MakeKsolo(const ReaderInput& input, RecordSink& sink, const SourceFormatInfo& info)
 {
-    return std::make_unique<KsoloReader>(run, info.observerFileSuffix);
+    return std::make_unique<KsoloReader>(input, sink, info.observerFileSuffix);
 }
 
 // In the order of the enumeration.
@@ -45,9 +45,9 @@ const SourceFormatInfo& InfoOf(SourceFormat format)
     return formats[static_cast<int>(format)];
 }
 
-std::unique_ptr<SourceReader> SourceFormatInfo::MakeReader(ImportRun& run) const
+std::unique_ptr<SourceReader> SourceFormatInfo::MakeReader(const ReaderInput& input, RecordSink& sink) const
 {
-    return makeReader(run, *this);
+    return makeReader(input, sink, *this);
 }
 
 wxString SourceFormatInfo::TranslatedCaption() const

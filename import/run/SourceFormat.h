@@ -7,8 +7,9 @@
 #include <memory>
 #include <optional>
 
-class ImportRun;
+class RecordSink;
 class SourceReader;
+struct ReaderInput;
 
 // The source formats, in the order the format page lists them.
 enum class SourceFormat
@@ -44,10 +45,12 @@ struct SourceFormatInfo
     // where each observer has files of his own.
     const char* observationTable;
     const char* starTable;
-    // Makes the format's reader, handing it the file names above.
-    std::unique_ptr<SourceReader> (*makeReader)(ImportRun& run, const SourceFormatInfo& info);
+    // Makes the format's reader, handing it the file names above, what it
+    // reads from and where its work goes.
+    std::unique_ptr<SourceReader> (*makeReader)(const ReaderInput& input, RecordSink& sink,
+                                                const SourceFormatInfo& info);
 
-    std::unique_ptr<SourceReader> MakeReader(ImportRun& run) const;
+    std::unique_ptr<SourceReader> MakeReader(const ReaderInput& input, RecordSink& sink) const;
     wxString TranslatedCaption() const;
 };
 

@@ -2,8 +2,7 @@
 
 #include "catalogue/StarCatalogue.h"
 #include "import/reader/ByteText.h"
-#include "import/run/ImportReporter.h"
-#include "import/run/SourceFormat.h"
+#include "import/reader/RecordSink.h"
 #include "import/valtesz/ValtEszObservation.h"
 #include "import/valtesz/ValtEszStarTable.h"
 #include "store/ObservationRecord.h"
@@ -37,16 +36,14 @@ const StarNameAlias starNameAliases[] = {
 } // namespace
 
 StarIdentification::StarIdentification(const ValtEszStarTable& starTable, const StarCatalogue& catalogue,
-                                       const HostConfig& config, ImportReporter& reporter)
+                                       RecordSink& sink)
     : starTable(starTable),
       catalogue(catalogue),
-      reporter(reporter),
-      rejections(config),
+      sink(sink),
       unidentifiedMessage(_("The variable cannot be identified\n\nOriginal record was:\n\nJD: %s\nmag = %c%s\nHarvard: "
                             "%s\ninitials: %s\n[star: ?]")),
       uncataloguedMessage(_("The variable cannot be found in the validation table\n\nOriginal record was::\n\nJD: "
-                            "%s\nmag = %c%s\nHarvard: %s\ninitials: %s\n[star: ?]")),
-      rejectionCaption(InfoOf(SourceFormat::VALT_ESZ).TranslatedCaption())
+                            "%s\nmag = %c%s\nHarvard: %s\ninitials: %s\n[star: ?]"))
 {
     ResolveEveryDesignation();
 }
@@ -169,8 +166,6 @@ void StarIdentification::Reject(Outcome::State state, const ValtEszObservation& 
     // VALT_ESZ takes an observer's records by their initials: they are the
     // observer's code.
     const std::string magnitude = fainterFlag + std::string(observation.magnitudeText());
-    const TextFilePlace& list =
-        rejections.Append(SourceFormat::VALT_ESZ, observation.code(), shown,
-                          {observation.jdText(), magnitude, observation.harvard(), observation.initials()});
-    reporter.ReportRejected(shown, rejectionCaption, list);
+    sink.Rejected(observation.code(), shown,
+                  {observation.jdText(), magnitude, observation.harvard(), observation.initials()});
 }

@@ -1,7 +1,6 @@
 #ifndef PELGATH_STARIDENTIFICATION_H
 #define PELGATH_STARIDENTIFICATION_H
 
-#include "import/run/RejectionList.h"
 #include "store/FlatIndex.h"
 
 #include <wx/string.h>
@@ -10,8 +9,7 @@
 #include <cstdint>
 #include <string>
 
-class HostConfig;
-class ImportReporter;
+class RecordSink;
 class StarCatalogue;
 class ValtEszStarTable;
 struct ValtEszObservation;
@@ -24,10 +22,8 @@ struct ValtEszStarRecord;
 class StarIdentification
 {
 public:
-    // The configuration names the program folder, where the rejections are
-    // listed (or else in the user's own folder for the program's files).
-    StarIdentification(const ValtEszStarTable& starTable, const StarCatalogue& catalogue, const HostConfig& config,
-                       ImportReporter& reporter);
+    // Rejected observations go to the sink.
+    StarIdentification(const ValtEszStarTable& starTable, const StarCatalogue& catalogue, RecordSink& sink);
 
     // The width of a star's name, NUL-padded, as the record's field holds it.
     static constexpr std::size_t nameSize = 12;
@@ -76,16 +72,12 @@ private:
 
     const ValtEszStarTable& starTable;
     const StarCatalogue& catalogue;
-    ImportReporter& reporter;
-    // Open from the first rejection to the end of the run: opening the list
-    // for each line cost more than all the rest of a rejection.
-    mutable RejectionList rejections;
+    RecordSink& sink;
     // The rejections' texts, translated once: looking a text up in the
     // catalogue of translations, and converting it, cost more than
     // formatting the message.  The language stays as it is during a run.
     const wxString unidentifiedMessage;
     const wxString uncataloguedMessage;
-    const wxString rejectionCaption;
     // The outcome of each designation of the star table, by DesignationKey;
     // a designation not in it is not in the table.  Without room for it,
     // each observation's outcome is worked out on its own.  The star table

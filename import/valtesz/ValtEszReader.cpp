@@ -2,7 +2,8 @@
 
 #include "catalogue/StarCatalogue.h"
 #include "import/reader/ByteText.h"
-#include "import/run/ImportRun.h"
+#include "import/reader/ReaderInput.h"
+#include "import/reader/RecordSink.h"
 #include "import/source/SourceFolder.h"
 #include "import/valtesz/StarIdentification.h"
 #include "import/valtesz/TextModeReader.h"
@@ -19,8 +20,12 @@
 #include <new>
 #include <string_view>
 
-ValtEszReader::ValtEszReader(ImportRun& run, const char* observationTable, const char* starTable)
-    : run(run),
+ValtEszReader::ValtEszReader(const ReaderInput& input, RecordSink& sink, const char* observationTable,
+                             const char* starTable)
+    : sink(sink),
+      dates(input.dates),
+      catalogue(input.catalogue),
+      sourceFolder(input.sourceFolder),
       observationTableName(observationTable),
       starTableName(starTable)
 {
@@ -30,17 +35,17 @@ bool ValtEszReader::Prepare()
 {
     if (!LoadStarTable() || !LoadObservations())
         return false;
-    identification.emplace(starTable, run.host().catalogue, run.host().config, run.reporter());
+    identification.emplace(starTable, catalogue, sink);
     return true;
 }
 
 bool ValtEszReader::LoadStarTable()
 {
-    const SourceFolder folder(run.options().sourceFolder);
+    const SourceFolder folder(sourceFolder);
     TextModeReader reader;
     if (!reader.Open(folder.FindFile(starTableName)))
     {
-        run.Fail(reader.error().Explain(_("VALT_ESZ database file 'c_cszot.dbf' cannot be opened.")));
+        sink.CannotOpen(_("VALT_ESZ database file 'c_cszot.dbf' cannot be opened."), reader.error());
         return false;
     }
     const long long length = reader.Length();
@@ -53,7 +58,7 @@ bool ValtEszReader::LoadStarTable()
     }
     catch (const std::bad_alloc&)
     {
-        run.Fail(_("Memory allocation error"));
+        sink.CannotRead(_("Memory allocation error"));
         return false;
     }
     // Text mode: fewer bytes than the file holds when it has CR LF pairs or
@@ -63,7 +68,7 @@ bool ValtEszReader::LoadStarTable()
         got = reader.Read(data.data(), data.size());
     if (reader.failed())
     {
-        run.Fail(reader.error().Explain(_("VALT_ESZ database file 'c_cszot.dbf' cannot be opened.")));
+        sink.CannotRead(_("VALT_ESZ database file 'c_cszot.dbf' cannot be opened."), reader.error());
         return false;
     }
     data.resize(got);
@@ -73,21 +78,21 @@ bool ValtEszReader::LoadStarTable()
 
 bool ValtEszReader::LoadObservations()
 {
-    observationPath = SourceFolder(run.options().sourceFolder).FindFile(observationTableName);
+    observationPath = SourceFolder(sourceFolder).FindFile(observationTableName);
     TextModeReader reader;
     if (!reader.Open(observationPath))
     {
-        run.Fail(reader.error().Explain(_("VALT_ESZ database file 'c_eszl.dbf' cannot be opened.")));
+        sink.CannotOpen(_("VALT_ESZ database file 'c_eszl.dbf' cannot be opened."), reader.error());
         return false;
     }
     if (!observations.Load(reader))
     {
-        run.Fail(_("Memory allocation error"));
+        sink.CannotRead(_("Memory allocation error"));
         return false;
     }
     if (!reader.failed())
         return true;
-    run.Fail(reader.error().Explain(_("VALT_ESZ database file 'c_eszl.dbf' cannot be opened.")));
+    sink.CannotRead(_("VALT_ESZ database file 'c_eszl.dbf' cannot be opened."), reader.error());
     return false;
 }
 
@@ -103,14 +108,14 @@ bool ValtEszReader::ReadObservation(const ValtEszObservation& source)
     char star[StarIdentification::nameSize];
     if (!identification->Identify(source, star))
         return true;
-    unsigned char* record = run.NewRecord();
+    unsigned char* record = sink.NewRecord();
     if (record == nullptr)
         return false;
     std::memcpy(record + ObservationRecord::packedStar.offset, star, sizeof star);
-    ObservationRecord::SetPackedJd(record, run.julianDates().Read(source.jdText()) + 2400000.0);
+    ObservationRecord::SetPackedJd(record, dates.Read(source.jdText()) + 2400000.0);
     SetMagnitude(record, source);
     ObservationRecord::PutPackedText(record, ObservationRecord::packedBand, "mv");
-    return true;
+    return sink.RecordFilled();
 }
 
 void ValtEszReader::SetMagnitude(unsigned char* record, const ValtEszObservation& source)

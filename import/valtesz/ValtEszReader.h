@@ -15,7 +15,10 @@
 #include <cstdint>
 #include <optional>
 
-class ImportRun;
+class JulianDateReader;
+class RecordSink;
+class StarCatalogue;
+struct ReaderInput;
 
 // VALT_ESZ's data: the star table and the observation table "c_eszl.dbf" are
 // read once, then every selected observer gets its pass over its own records
@@ -24,7 +27,7 @@ class ValtEszReader : public SourceReader
 {
 public:
     // The names of the observation table and of the star table.
-    ValtEszReader(ImportRun& run, const char* observationTable, const char* starTable);
+    ValtEszReader(const ReaderInput& input, RecordSink& sink, const char* observationTable, const char* starTable);
 
     bool Prepare() override;
     bool ReadObserver(const wxString& code) override;
@@ -33,8 +36,8 @@ public:
 private:
     bool LoadStarTable();
     bool LoadObservations();
-    // One observation of the observer: identified, converted and added;
-    // false when the run has ended.
+    // One observation of the observer: identified, converted and handed to
+    // the sink; false when the reading stops.
     bool ReadObservation(const ValtEszObservation& source);
     // "%c%4.1f" of the flag and the number in the magnitude text.  Formatting
     // a number is the costliest step of a record, and the texts repeat, so
@@ -45,7 +48,10 @@ private:
     // and restores little around it.
     [[gnu::noinline]] static MagnitudeField FormatMagnitude(const ValtEszObservation& source);
 
-    ImportRun& run;
+    RecordSink& sink;
+    const JulianDateReader& dates;
+    const StarCatalogue& catalogue;
+    const wxString sourceFolder;
     const char* const observationTableName;
     const char* const starTableName;
     ValtEszStarTable starTable;

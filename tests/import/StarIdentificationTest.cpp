@@ -1,6 +1,7 @@
 #include "import/valtesz/StarIdentification.h"
 
 #include "catalogue/StarCatalogue.h"
+#include "import/run/ImportRun.h"
 #include "import/reader/ByteText.h"
 #include "import/valtesz/ValtEszObservation.h"
 #include "import/valtesz/ValtEszStarTable.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 using namespace ValtEszFixture;
@@ -129,13 +131,24 @@ protected:
         root.Write("program/stars.db", names);
         ASSERT_EQ(host.Catalogue().Load(), 0);
     }
+
+    // A VALT_ESZ run takes the rejections, as in an import.
+    RecordSink& Run()
+    {
+        options.format = SourceFormat::VALT_ESZ;
+        if (!run)
+            run.emplace(options, reporter, host.Installation());
+        return *run;
+    }
+
+    std::optional<ImportRun> run;
 };
 
 TEST_F(StarIdentificationWithCatalogue, AcceptsNamesTheCatalogueKnows)
 {
     LoadCatalogue(CatalogueEntry("R AND") + CatalogueEntry("ALPHA HER"));
     const ValtEszStarTable table(Star("R", "AND", "0001+01") + Star("ALFA", "HER", "1234+56"));
-    const StarIdentification identification(table, host.Catalogue(), host.Config(), reporter);
+    const StarIdentification identification(table, host.Catalogue(), Run());
     char star[StarIdentification::nameSize];
     const std::string first = Observation("51234.5678", '<', "11.2", "0001+01", "ABC");
     EXPECT_TRUE(identification.Identify(ValtEszObservation{first.data()}, star));
@@ -150,7 +163,7 @@ TEST_F(StarIdentificationWithCatalogue, RejectionsShowTheSourceRecord)
 {
     LoadCatalogue(CatalogueEntry("R AND"));
     const ValtEszStarTable table(Star("S", "AND", "0002+02"));
-    const StarIdentification identification(table, host.Catalogue(), host.Config(), reporter);
+    const StarIdentification identification(table, host.Catalogue(), Run());
     char star[StarIdentification::nameSize] = "untouched";
 
     const std::string unknown = Observation(" 51234.567", '<', "11.2", "0001+01", "ABC");
@@ -187,7 +200,7 @@ TEST_F(StarIdentificationWithCatalogue, RepeatedDesignationsKeepTheirOwnOutcome)
     }
     LoadCatalogue(catalogue);
     const ValtEszStarTable starTable(table);
-    const StarIdentification identification(starTable, host.Catalogue(), host.Config(), reporter);
+    const StarIdentification identification(starTable, host.Catalogue(), Run());
 
     std::size_t expectedRejections = 0;
     for (int round = 0; round < 2; ++round)
@@ -261,7 +274,7 @@ TEST_F(StarIdentificationWithCatalogue, OutcomesAreThoseOfEachObservationsOwnLoo
     catalogue += CatalogueEntry("CUT CAS");
     LoadCatalogue(catalogue);
     const ValtEszStarTable starTable(table);
-    const StarIdentification identification(starTable, host.Catalogue(), host.Config(), reporter);
+    const StarIdentification identification(starTable, host.Catalogue(), Run());
 
     for (const std::string& designation : designations)
     {
