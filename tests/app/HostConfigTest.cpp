@@ -152,6 +152,7 @@ TEST_F(HostConfigTest, MissingStoreIsNoFaultAndTheFirstWriteCreatesTheUsersPart)
     TestStore store(folder.path());
     const auto config = store.Open();
     EXPECT_FALSE(config->ReadFault());
+    EXPECT_EQ(config->WriteRefusal("Users"), "");
     EXPECT_EQ(config->Read("ProgramRelease", ""), "");
     EXPECT_TRUE(config->Write("Users", "ABC"));
     EXPECT_EQ(store.Open()->Read("Users", ""), "ABC");
@@ -171,6 +172,7 @@ TEST_F(HostConfigTest, BrokenUserFileIsReadAsFarAsPossibleAndNeverRewritten)
         EXPECT_TRUE(config->ReadFault());
         EXPECT_EQ(config->Read("ProgramRelease", ""), "1.2");
         EXPECT_FALSE(config->Write("Users", "ABC"));
+        EXPECT_EQ(config->WriteRefusal("Users"), "The configuration of Pelora is not valid; \"Users\" was not saved.");
     }
     wxSetAssertHandler(previous);
     EXPECT_FALSE(assertionSeen);
