@@ -266,6 +266,17 @@ int Unlink(const char* path)
     return Result(unlinkat(backing, Backed(path), 0));
 }
 
+// Folders come and go too where the tests' hosts are made inside the mount.
+int MkDir(const char* path, mode_t mode)
+{
+    return Result(mkdirat(backing, Backed(path), mode));
+}
+
+int RmDir(const char* path)
+{
+    return Result(unlinkat(backing, Backed(path), AT_REMOVEDIR));
+}
+
 int Release(const char*, fuse_file_info* file)
 {
     close(static_cast<int>(file->fh));
@@ -310,6 +321,8 @@ fuse_operations Operations()
     operations.truncate = Truncate;
     operations.rename = Rename;
     operations.unlink = Unlink;
+    operations.mkdir = MkDir;
+    operations.rmdir = RmDir;
     operations.release = Release;
     operations.fsync = Fsync;
     operations.statfs = StatFs;

@@ -19,12 +19,6 @@ using SystemReasons::WithReason;
 namespace
 {
 
-std::string ToStd(const wxString& text)
-{
-    const wxScopedCharBuffer bytes = text.fn_str();
-    return std::string(bytes.data(), bytes.length());
-}
-
 // Faults of a share or a failing disk on one file of the import, each
 // brought about by fault_fs laid over the folder that holds the file.
 class SourceFaultTest : public ImportFixture
@@ -43,7 +37,7 @@ protected:
     void ExpectEndedWith(const wxString& text, const char* caption)
     {
         ASSERT_EQ(reporter.errors.size(), 1u);
-        EXPECT_EQ(reporter.errors[0].text, text);
+        EXPECT_EQ(reporter.errors[0].text, text) << reporter.errors[0].text;
         EXPECT_EQ(reporter.errors[0].caption, caption);
         EXPECT_TRUE(reporter.rejected.empty());
         EXPECT_TRUE(reporter.counts.empty());
@@ -82,14 +76,14 @@ struct HostFileCase
 TEST_F(SourceFaultTest, ObservationFileThatCannotBeLookedAtOpenedOrReadIsLeftAlone)
 {
     const HostFileCase cases[] = {
-        {"getattr /ABC.obs EIO", SystemReasons::ioError},
+        {"getattr /ABC.obs EIO", SystemReasons::ioErrorOpening},
         {"getattr /ABC.obs ESTALE", SystemReasons::staleHandle},
         {"open /ABC.obs EIO", SystemReasons::ioErrorOpening},
         {"open /ABC.obs ESTALE", SystemReasons::staleHandle},
         // After the header and the first record.
-        {"read /ABC.obs 128 EIO", SystemReasons::ioError},
+        {"read /ABC.obs 128 EIO", SystemReasons::ioErrorReading},
     };
-    FaultMount data(ToStd(dataFolder));
+    FaultMount data(dataFolder.ToStdString());
     if (!data.mounted())
         GTEST_SKIP() << "FUSE cannot mount here: " << data.why();
     for (const HostFileCase& c : cases)
@@ -115,11 +109,11 @@ TEST_F(SourceFaultTest, ObservationFileThatCannotBeLookedAtOpenedOrReadIsLeftAlo
 TEST_F(SourceFaultTest, StarDatabaseThatCannotBeLookedAtOpenedOrReadEndsTheRunFirst)
 {
     const HostFileCase cases[] = {
-        {"getattr /stars.db EIO", SystemReasons::ioError},
+        {"getattr /stars.db EIO", SystemReasons::ioErrorOpening},
         {"open /stars.db ESTALE", SystemReasons::staleHandle},
-        {"read /stars.db 0 EIO", SystemReasons::ioError},
+        {"read /stars.db 0 EIO", SystemReasons::ioErrorReading},
     };
-    FaultMount program(ToStd(programFolder));
+    FaultMount program(programFolder.ToStdString());
     if (!program.mounted())
         GTEST_SKIP() << "FUSE cannot mount here: " << program.why();
     for (const HostFileCase& c : cases)
@@ -180,7 +174,7 @@ TEST_F(SourceFaultTest, ReadFailingInTheMiddleOfASourceEndsTheRunWithNothingOfTh
         {SourceFormat::VALT_ESZ, "Import VALT_ESZ data", "C_cszot.dbf",
          "VALT_ESZ database file 'c_cszot.dbf' cannot be opened."},
     };
-    FaultMount source(ToStd(sourceFolder));
+    FaultMount source(sourceFolder.ToStdString());
     if (!source.mounted())
         GTEST_SKIP() << "FUSE cannot mount here: " << source.why();
     for (const BrokenSourceCase& c : cases)
@@ -196,14 +190,15 @@ TEST_F(SourceFaultTest, ReadFailingInTheMiddleOfASourceEndsTheRunWithNothingOfTh
         Source("ABC0001.raw", KsoloFile("ABC", 3000));
         Source("c_eszl.dbf", ValtEszObservationTable({"DEF", "ABC"}, 4000));
         Source("C_cszot.dbf", LongStarTable());
-        const std::string bytes = FileBytes(ToStd(sourceFolder) + "/" + c.file);
+        const std::string bytes = FileBytes(sourceFolder.ToStdString() + "/" + c.file);
         ASSERT_GT(bytes.size(), 2u * 64 * 1024);
         source.SetRules("read /" + std::string(c.file) + " " + std::to_string(bytes.size() / 2) + " EIO\n");
 
         RunImport(c.format, {"DEF", "ABC"});
 
         source.SetRules("");
-        ExpectEndedWith(WithReason(wxString::Format(c.message, sourceFolder), SystemReasons::ioError), c.caption);
+        ExpectEndedWith(WithReason(wxString::Format(c.message, sourceFolder), SystemReasons::ioErrorReading),
+                        c.caption);
         if (c.format == SourceFormat::VALT_ESZ)
         {
             // Both tables are read before any observer's pass.
@@ -236,7 +231,7 @@ TEST_F(SourceFaultTest, ObservationFileChangedByAnotherProgramDuringTheImportKee
         {SourceFormat::KSOLO, "Import KSOLO data", "ABC0001.raw", KsoloFile, 2},
     };
     // The source and the data folder, so that the daemon can write ABC's file.
-    FaultMount both(ToStd(root.path()));
+    FaultMount both(root.path().ToStdString());
     if (!both.mounted())
         GTEST_SKIP() << "FUSE cannot mount here: " << both.why();
     const std::string written(120, 'A');
@@ -273,7 +268,7 @@ TEST_F(SourceFaultTest, ObservationFileChangedByAnotherProgramDuringTheImportKee
 // reads it; mapped, the missing pages were a SIGBUS that ended the program.
 TEST_F(SourceFaultTest, ObservationTableShortenedWhileReadIsNoCrash)
 {
-    FaultMount source(ToStd(sourceFolder));
+    FaultMount source(sourceFolder.ToStdString());
     if (!source.mounted())
         GTEST_SKIP() << "FUSE cannot mount here: " << source.why();
     root.Write("program/stars.db", StarsDb());

@@ -17,10 +17,11 @@ extern const char* const denied;
 // A folder opened as a file.
 extern const char* const folder;
 extern const char* const notAFolder;
-// A share or disk that fails (fault_fs's EIO and ESTALE): looked at or read,
-// and opened, which Wine's server tells apart.
-extern const char* const ioError;
+// A share or disk that fails (fault_fs's EIO and ESTALE).  Wine's server
+// tells an EIO met in opening a file (or in the look at its path that the
+// open makes) from one met in reading it.
 extern const char* const ioErrorOpening;
+extern const char* const ioErrorReading;
 extern const char* const staleHandle;
 // A failure that the tests bring about on Windows only.
 extern const char* const sharingViolation;

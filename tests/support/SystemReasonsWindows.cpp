@@ -7,6 +7,6 @@ const char* const SystemReasons::denied = "Access denied.";
 const char* const SystemReasons::folder = "Access denied.";
 const char* const SystemReasons::notAFolder = "Path not found.";
 const char* const SystemReasons::sharingViolation = "Sharing violation.";
-const char* const SystemReasons::ioError = "Not ready.";
 const char* const SystemReasons::ioErrorOpening = "No access to memory location.";
+const char* const SystemReasons::ioErrorReading = "Not ready.";
 const char* const SystemReasons::staleHandle = "General failure.";
