@@ -1,7 +1,9 @@
 // Times whole import runs of each source format on generated archives of a
 // million observations and sets them beside what this machine needs merely to
-// read the same source bytes and to write and flush the same output bytes.
-// It prints figures and goals; it asserts nothing about speed.
+// read the same source bytes and to write and flush the same output bytes;
+// then each format's plain import of ten million beside the million's, for
+// how the cost grows with the archive.  It prints figures and goals; it asserts
+// nothing about speed.
 
 #include "BenchmarkData.h"
 #include "ChildProcess.h"
@@ -65,12 +67,17 @@ const char* ScenarioSuffix(Scenario scenario)
 // The goals of an import again, against the plain import of the same data.
 const double againTimeGoal = 1.5;
 const double againBytesPerRecordGoal = 32;
+// The large archive's processor time per record, against the plain import's.
+const double largeTimeGoal = 1.2;
 
 struct Settings
 {
     long observations = 1000000;
     fs::path parentFolder;
     std::vector<SourceFormat> formats{SourceFormat::KSOLO, SourceFormat::PCObs, SourceFormat::VALT_ESZ};
+    // The large archive's observations per format, plain import only; none
+    // when not more than the smaller archive's.
+    long largeObservations = 10000000;
     bool keep = false;
 };
 
@@ -347,14 +354,15 @@ bool PrintAgainstFloor(long observations, const Figures& figures)
 
 // False when the run did not import what the data hold; withinGoals is
 // cleared when a figure misses its goal.
-bool Print(SourceFormat format, long observations, long expectedRejections, const Figures& figures, bool& withinGoals)
+bool Print(const std::string& title, long observations, long expectedRejections, const Figures& figures,
+           bool& withinGoals)
 {
     const double recordsPerSecond = static_cast<double>(observations) / figures.importSeconds.median;
     const double cpuPerRecord = figures.importCpuSeconds.median / static_cast<double>(observations);
     const double importPeak = figures.peakResidentBytes - figures.residentBeforeBytes;
     const double memoryGoal = memoryGoalFactor * figures.largestObservationFile + figures.sourceTableBytes;
 
-    std::printf("\n%s\n", InfoOf(format).name);
+    std::printf("\n%s\n", title.c_str());
     std::printf("  records      %ld read, %ld imported, %ld rejected (expected %ld)\n", observations, figures.imported,
                 figures.rejected, expectedRejections);
     if (figures.errors > 0 || figures.countMessages != 1)
@@ -426,8 +434,11 @@ bool PrintAgain(SourceFormat format, Scenario scenario, long observations, long 
 void Usage(const char* program, std::FILE* out)
 {
     std::fprintf(out,
-                 "usage: %s [--observations N] [--folder DIR] [--format ksolo|pcobs|valt_esz] [--keep]\n"
+                 "usage: %s [--observations N] [--large N] [--folder DIR] [--format ksolo|pcobs|valt_esz]\n"
+                 "          [--keep]\n"
                  "  --observations  observations per format (default 1000000)\n"
+                 "  --large         observations per format of the large archive, imported once\n"
+                 "                  (default 10000000; 0, or not more than --observations, leaves it out)\n"
                  "  --folder        where the temporary data folder goes (default the system's\n"
                  "                  temporary folder: $TMPDIR or /tmp on Linux, %%TEMP%% on Windows)\n"
                  "  --format        measure only this format (may be given more than once)\n"
@@ -466,6 +477,8 @@ bool ParseArguments(int argc, char** argv, Settings& settings)
             else
                 return false;
         }
+        else if (argument == "--large" && hasValue)
+            settings.largeObservations = std::strtol(argv[++i], nullptr, 10);
         else if (argument == "--keep")
             settings.keep = true;
         else
@@ -488,20 +501,14 @@ fs::path MakeDataFolder(const fs::path& parent)
     throw std::runtime_error("cannot create a folder in " + parent.string());
 }
 
-int Benchmark(const Settings& settings)
+// Each format's source files in a folder of its own in the data folder, and
+// the catalogue in its program folder.
+void WriteData(BenchmarkData& data, const fs::path& root, const std::vector<SourceFormat>& formats)
 {
-    const fs::path root = MakeDataFolder(settings.parentFolder);
-
-    std::printf("Import benchmark: %ld observations over %d observers per format, a %d-name catalogue, "
-                "a %d-record star table\n",
-                settings.observations, observerCount, catalogueNames, starTableRecords);
-    std::printf("Data folder: %s\n", root.string().c_str());
-
-    BenchmarkData data(settings.observations, observerCount, catalogueNames, starTableRecords);
     const auto start = std::chrono::steady_clock::now();
     fs::create_directories(root / "program");
     data.WriteCatalogue((root / "program").string());
-    for (const SourceFormat format : settings.formats)
+    for (const SourceFormat format : formats)
     {
         const fs::path folder = root / FolderName(format);
         fs::create_directories(folder);
@@ -513,38 +520,111 @@ int Benchmark(const Settings& settings)
             data.WriteValtEsz(folder.string());
     }
     std::printf("Data generated in %.1f s\n", Seconds(start));
+}
 
+// The format's plain import, then its imports again; false when a
+// measurement failed.
+bool MeasureRows(SourceFormat format, const BenchmarkData& data, const fs::path& root, Figures& plain,
+                 bool& withinGoals)
+{
+    const long rejections = format == SourceFormat::VALT_ESZ ? data.valtEszRejections() : 0;
+    if (!RunChild(format, Scenario::plain, root, plain))
+    {
+        std::printf("\n%s\n  the measurement failed\n", InfoOf(format).name);
+        return false;
+    }
+    // The imports again start from the files that the plain import stored.
+    if (!Print(InfoOf(format).name, data.observations(), rejections, plain, withinGoals))
+        return false;
+    bool measured = true;
+    for (const Scenario scenario : {Scenario::again, Scenario::half})
+    {
+        Figures again;
+        if (!RunChild(format, scenario, root, again))
+        {
+            std::printf("\n%s again\n  the measurement failed\n", InfoOf(format).name);
+            measured = false;
+            continue;
+        }
+        measured = PrintAgain(format, scenario, data.observations(), rejections, again, plain, withinGoals) && measured;
+    }
+    return measured;
+}
+
+// The format's plain import of the large archive, in a data folder of its
+// own, set beside the smaller archive's plain import.  False when the
+// measurement failed.
+bool MeasureLarge(SourceFormat format, BenchmarkData& data, const fs::path& largeRoot, const Figures& plain,
+                  long plainObservations, bool& withinGoals)
+{
+    WriteData(data, largeRoot, {format});
+    const long rejections = format == SourceFormat::VALT_ESZ ? data.valtEszRejections() : 0;
+    const std::string title = std::string(InfoOf(format).name) + ", " + std::to_string(data.observations())
+                              + " observations";
+    Figures large;
+    if (!RunChild(format, Scenario::plain, largeRoot, large))
+    {
+        std::printf("\n%s\n  the measurement failed\n", title.c_str());
+        return false;
+    }
+    if (!Print(title, data.observations(), rejections, large, withinGoals))
+        return false;
+    const double perRecord = large.importCpuSeconds.median / static_cast<double>(data.observations());
+    const double plainPerRecord = plain.importCpuSeconds.median / static_cast<double>(plainObservations);
+    const double timeRatio = perRecord / plainPerRecord;
+    std::printf("  vs %-9ld %.3f us against %.3f us of processor time per record, %.2f times (goal <= %.1f): %s;\n"
+                "               peak memory for the run %.1f MiB against %.1f MiB\n",
+                plainObservations, perRecord * 1e6, plainPerRecord * 1e6, timeRatio, largeTimeGoal,
+                Verdict(timeRatio <= largeTimeGoal), (large.peakResidentBytes - large.residentBeforeBytes) / mebibyte,
+                (plain.peakResidentBytes - plain.residentBeforeBytes) / mebibyte);
+    withinGoals = withinGoals && timeRatio <= largeTimeGoal;
+    return true;
+}
+
+// Each format whose plain import was measured, again on the large archive.
+// Without --keep each format's large files go once it is measured, so that
+// the disk holds one of them at a time.
+bool MeasureLargeArchive(const Settings& settings, const fs::path& root,
+                         const std::vector<std::pair<SourceFormat, Figures>>& plains, bool& withinGoals)
+{
+    const fs::path largeRoot = root / "large";
+    std::printf("\nLarge archive: %ld observations over %d observers per format\n", settings.largeObservations,
+                observerCount);
+    BenchmarkData data(settings.largeObservations, observerCount, catalogueNames, starTableRecords);
+    bool measured = true;
+    for (const auto& [format, plain] : plains)
+    {
+        measured = MeasureLarge(format, data, largeRoot, plain, settings.observations, withinGoals) && measured;
+        if (!settings.keep)
+            fs::remove_all(largeRoot);
+    }
+    return measured;
+}
+
+int Benchmark(const Settings& settings)
+{
+    const fs::path root = MakeDataFolder(settings.parentFolder);
+
+    std::printf("Import benchmark: %ld observations over %d observers per format, a %d-name catalogue, "
+                "a %d-record star table\n",
+                settings.observations, observerCount, catalogueNames, starTableRecords);
+    std::printf("Data folder: %s\n", root.string().c_str());
+
+    BenchmarkData data(settings.observations, observerCount, catalogueNames, starTableRecords);
+    WriteData(data, root, settings.formats);
     bool withinGoals = true;
     bool measured = true;
+    std::vector<std::pair<SourceFormat, Figures>> plains;
     for (const SourceFormat format : settings.formats)
     {
-        const long rejections = format == SourceFormat::VALT_ESZ ? data.valtEszRejections() : 0;
         Figures plain;
-        if (!RunChild(format, Scenario::plain, root, plain))
-        {
-            std::printf("\n%s\n  the measurement failed\n", InfoOf(format).name);
-            measured = false;
-            continue;
-        }
-        // The imports again start from the files that the plain import stored.
-        if (!Print(format, settings.observations, rejections, plain, withinGoals))
-        {
-            measured = false;
-            continue;
-        }
-        for (const Scenario scenario : {Scenario::again, Scenario::half})
-        {
-            Figures again;
-            if (!RunChild(format, scenario, root, again))
-            {
-                std::printf("\n%s again\n  the measurement failed\n", InfoOf(format).name);
-                measured = false;
-                continue;
-            }
-            measured =
-                PrintAgain(format, scenario, settings.observations, rejections, again, plain, withinGoals) && measured;
-        }
+        const bool rows = MeasureRows(format, data, root, plain, withinGoals);
+        measured = rows && measured;
+        if (rows)
+            plains.emplace_back(format, plain);
     }
+    if (!plains.empty() && settings.largeObservations > settings.observations)
+        measured = MeasureLargeArchive(settings, root, plains, withinGoals) && measured;
     if (measured)
         std::printf("\n%s\n",
                     withinGoals ? "Every format is within its goals." : "Some figures are NOT within their goals.");
