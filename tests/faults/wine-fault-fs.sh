@@ -3,8 +3,9 @@
 # ($1, built for Linux) laid over Wine's temporary folder, where the test's
 # hosts are made: the folder and the rules file, in Windows' spelling, in
 # PELGATH_FAULT_FS_ROOT and PELGATH_FAULT_FS_RULES (tests/faults/FaultMountWindows.cpp).
-# The daemon is this shell's child, and ends with it (fault_fs's own rule),
-# unmounting.  Without FUSE the test program finds no mount and says why.
+# The daemon is this shell's child and, as fault_fs always does, ends with
+# the process that started it, unmounting.  Without FUSE the daemon's errors
+# are shown and the test program, finding no mount, skips and says why.
 set -e
 faultFs=$1
 emulator=$2
