@@ -19,16 +19,6 @@
 #include <climits>
 #include <cstring>
 
-namespace
-{
-wxString Shown(const wxString& code)
-{
-    wxString shown = code;
-    shown.Replace(wxString(wxUniChar(0), 1), "\\0");
-    return shown;
-}
-} // namespace
-
 ImportRun::ImportRun(const ImportOptions& options, ImportReporter& reporter, const HostInstallation& host)
     : importOptions(options),
       runReporter(reporter),
@@ -90,10 +80,7 @@ bool ImportRun::ReadObservers(SourceReader& reader)
         const wxString fileCode = reader.FileCode(code);
         if (!CanNameObservationFile(fileCode))
         {
-            runReporter.ReportWarning(wxString::Format(_("The observer code '%s' cannot name an observation file. "
-                                                         "Its observations are not imported."),
-                                                       Shown(fileCode)),
-                                      Caption());
+            runReporter.ReportWarning(CannotNameFileMessage(fileCode), Caption());
             continue;
         }
         if (!ObserverPass(fileCode, [&] { return reader.ReadObserver(fileCode); }))

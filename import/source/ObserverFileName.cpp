@@ -2,6 +2,8 @@
 
 #include "store/PlatformFiles.h"
 
+#include <wx/intl.h>
+
 #include <initializer_list>
 
 namespace
@@ -48,4 +50,14 @@ bool CanNameObservationFile(const wxString& code)
             return false;
     }
     return !(PlatformFiles::HasDeviceNames() && IsWindowsDeviceName(code));
+}
+
+wxString CannotNameFileMessage(const wxString& code)
+{
+    // A NUL would end the message where it stands.
+    wxString shown = code;
+    shown.Replace(wxString(wxUniChar(0), 1), "\\0");
+    return wxString::Format(_("The observer code '%s' cannot name an observation file. "
+                              "Its observations are not imported."),
+                            shown);
 }

@@ -9,6 +9,8 @@
 // character no Windows file name may hold names nothing: on NTFS "A:B.obs"
 // is the stream "B.obs" of a file "A", and "A?C.obs" cannot be created.
 bool CanNameObservationFile(const wxString& code);
+// What the user is told of such a code: its observations are not imported.
+wxString CannotNameFileMessage(const wxString& code);
 
 // Windows opens these names, in any letter case and with any extension, as
 // devices: "NUL.obs" is the null device, "CON.obs" the console.
