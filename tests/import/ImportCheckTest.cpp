@@ -245,8 +245,8 @@ TEST_F(ImportCheckTest, ReportTextIsTabSeparated)
                               + "\nSkip observations that are already in the observation files\tno\n\n"
                                 "Observer\tRead\tTo add\tAlready stored\tRejected\tSimilar\tObservation file\n"
                                 "DEF\t1\t1\t0\t0\t0\t"
-                              + dataFolder + "/DEF.obs (3 observations)\nABC\t2\t2\t0\t0\t0\t" + dataFolder
-                              + "/ABC.obs (new)\nTotal\t3\t3\t0\t0\t0\n";
+                              + HostFile(dataFolder, "DEF.obs") + " (3 observations)\nABC\t2\t2\t0\t0\t0\t"
+                              + HostFile(dataFolder, "ABC.obs") + " (new)\nTotal\t3\t3\t0\t0\t0\n";
     EXPECT_TRUE(text.StartsWith("Pelgath check\t")) << text;
     EXPECT_EQ(text.AfterFirst('\n'), expected);
 }
