@@ -60,8 +60,8 @@ struct CheckReport
     bool skipStored = false;
     std::vector<Observer> observers;
     std::vector<Problem> problems;
-    // The observer at which an import now would stop; none when it would
-    // get through.
+    // The observer at which an import now would stop (empty when no
+    // observer is selected); none when it would get through.
     std::optional<wxString> stopsAt;
     // Each rejected observation in the columns of "Pelgath-rejected.txt"
     // after its time stamp, tab-separated.

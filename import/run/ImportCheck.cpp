@@ -37,7 +37,6 @@ CheckReport ImportCheck::Run()
     // Every failure is the report's: the framework shows none of its own.
     const SystemErrorLog quiet;
     report = CheckReport();
-    stopsBeforeFirst = false;
     report.madeAt = std::time(nullptr);
     report.formatName = wxString::FromAscii(format.name);
     report.folder = importOptions.sourceFolder;
@@ -68,7 +67,7 @@ void ImportCheck::CheckObserver(SourceReader* reader, const wxString& code)
     report.observers.emplace_back();
     Current().code = code;
     // What all observers share stops an import before the first of them.
-    if (stopsBeforeFirst && !report.stopsAt)
+    if (report.stopsAt && report.stopsAt->empty())
         report.stopsAt = code;
     if (!CanNameObservationFile(code))
     {
@@ -197,8 +196,6 @@ void ImportCheck::CannotRead(const wxString& message, const SystemError& why)
 void ImportCheck::Problem(const wxString& code, const wxString& message, const SystemError& why, bool stops)
 {
     report.problems.push_back({code, message, why.Reason()});
-    if (stops && code.empty())
-        stopsBeforeFirst = true;
-    else if (stops && !report.stopsAt)
+    if (stops && !report.stopsAt)
         report.stopsAt = code;
 }

@@ -49,9 +49,6 @@ private:
     int nextId = 1;
     SimilarIndex similarRecords;
     CheckReport report;
-    // Whether a problem of what all observers share ends an import before
-    // any of them.
-    bool stopsBeforeFirst = false;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "catalogue/StarCatalogue.h"
 #include "host/HostConfig.h"
 #include "import/reader/ByteText.h"
+#include "import/run/ImportCheck.h"
 #include "import/run/ImportOptions.h"
 #include "import/run/ImportRun.h"
 #include "import/reader/JulianDateReader.h"
@@ -35,6 +36,18 @@
 
 namespace
 {
+// Takes the reference identification's rejections and nothing else.
+class IgnoringSink : public RecordSink
+{
+public:
+    unsigned char* NewRecord() override { return nullptr; }
+    bool RecordFilled() override { return false; }
+    void Rejected(std::string_view, const wxString&, const std::vector<std::string_view>&) override {}
+    void SourceRead(const wxString&) override {}
+    void CannotOpen(const wxString&, const SystemError&) override {}
+    void CannotRead(const wxString&, const SystemError&) override {}
+};
+
 // Every ".obs" file the run wrote: whole records behind the header, numbered
 // from 1 in order, each with the band VALT_ESZ observations get.
 int StoredRecords(const wxString& dataFolder)
@@ -106,10 +119,10 @@ void CompareWithReferences(const TestHost& host, const ImportOptions& options, c
 {
     const ValtEszStarTable stars(TableData(starPath));
     const std::string observations = TableData(observationPath);
-    RecordingReporter quiet(RecordingReporter::keepTally);
+    IgnoringSink rejections;
     // The run has released it; an unreadable catalogue would have ended it.
     host.Catalogue().Load();
-    const StarIdentification identification(stars, host.Catalogue(), host.Config(), quiet);
+    const StarIdentification identification(stars, host.Catalogue(), rejections);
     for (const wxString& code : options.observers)
     {
         if (!CanNameObservationFile(code) || host.Observations().Open(code) != 0)
@@ -137,13 +150,41 @@ void CompareWithReferences(const TestHost& host, const ImportOptions& options, c
         host.Observations().Discard();
     }
 }
+
+// The import that ended with its count added, for each observer, what the
+// check made of the same input said it would, and rejected as many; one that
+// ended on an error was foretold.
+void CompareWithCheck(const TestHost& host, const CheckReport& check, const RecordingReporter::Tally& told)
+{
+    int rejected = 0;
+    for (const CheckReport::Observer& observer : check.observers)
+    {
+        rejected += observer.rejected;
+        if (told.counts == 1 && !observer.observationFile.empty() && host.Observations().Open(observer.code) == 0)
+        {
+            const int added = host.Observations().count();
+            host.Observations().Discard();
+            if (added != observer.toAdd)
+            {
+                std::fprintf(stderr, "the check foretold %d records, the import added %d\n", observer.toAdd, added);
+                std::abort();
+            }
+        }
+    }
+    if ((told.counts == 1 && (check.stopsAt || rejected != told.rejected)) || (told.counts == 0 && !check.stopsAt))
+    {
+        std::fprintf(stderr, "the check foretold another ending of the import\n");
+        std::abort();
+    }
+}
 } // namespace
 
 // The input holds three files cut at FuzzTarget::partSeparator: the star table
 // "C_cszot.dbf", the host's "stars.db" and the observation table
 // "c_eszl.dbf".  The observers found in the table are discovered as the
-// observer page finds them and imported; the count the run reports must be
-// what reached the disk.
+// observer page finds them, checked and imported (with bit 1 of the first
+// byte, repeats skipped); the count the run reports must be what reached the
+// disk, and what the check foretold.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const TestHost& host = FuzzTarget::Host();
@@ -161,6 +202,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < codes.size() && i < 8; ++i)
         options.observers.Add(codes[i]);
 
+    options.skipStored = (data[0] & 2) != 0;
+
+    const CheckReport check = ImportCheck(options, host.Installation()).Run();
     RecordingReporter reporter(RecordingReporter::keepTally);
     ImportRun run(options, reporter, host.Installation());
     run.Run();
@@ -180,7 +224,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string list = host.ReadProgramFile("Pelgath-rejected.txt");
     if (std::count(list.begin(), list.end(), '\n') != told.rejected)
         std::abort();
-    if (told.counts == 1)
+    CompareWithCheck(host, check, told);
+    if (told.counts == 1 && !options.skipStored)
         CompareWithReferences(host, options, run, starPath, observationPath);
     host.Observations().Discard();
     host.Catalogue().Release();
