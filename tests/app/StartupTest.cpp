@@ -317,6 +317,20 @@ TEST_F(StartupTest, CatalogueMustLieInTheProgramFolderNotTheCurrentOne)
     EXPECT_FALSE(WizardExists());
 }
 
+// Only a catalogue the system says is not there is missing: one it cannot
+// look at may well be there, and the run says why it cannot be read.
+TEST_F(StartupTest, CatalogueThatCannotBeLookedAtIsLeftToTheRun)
+{
+    if (!TestPlatform::SymbolicLinks())
+        GTEST_SKIP() << "no symbolic links to loop";
+    const std::string catalogue = std::string((programFolder + "/stars.db").utf8_str());
+    ASSERT_TRUE(TestPlatform::MakeSymbolicLink(catalogue, catalogue));
+    auto config = Store(Acceptable());
+    bool ran = false;
+    wxTEST_DIALOG(ran = Startup(Installation(*config), Help(*config)).Run(programFolder), ExpectCancelledWizard());
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(StartupTest, AllChecksPassedRunsTheWizardAndClosesTheFrame)
 {
     WriteText(programFolder + "/stars.db", "");
