@@ -1,14 +1,20 @@
 #include "wizard/ImportPage.h"
 
+#include "import/run/CheckReport.h"
+#include "import/run/ImportCheck.h"
 #include "import/run/ImportOptions.h"
 #include "import/run/ImportRun.h"
 #include "import/run/SourceFormat.h"
+#include "wizard/CheckDialog.h"
 #include "wizard/PageReporter.h"
+#include "wizard/SummaryText.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 namespace
 {
@@ -27,20 +33,18 @@ ImportPage::ImportPage(ImportWizard* wizard, const HostInstallation& host)
     : ImportWizardPage(wizard),
       host(host)
 {
-    summaryText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "message");
+    summaryText = new SummaryText(this, wxString::Format(SummaryFormat(), "", "", ""));
     skipStoredBox = new wxCheckBox(this, wxID_ANY, _("&Skip observations that are already in the observation files"));
+    wxButton* checkButton = new wxButton(this, wxID_ANY, _("&Check..."));
+    checkButton->Bind(wxEVT_BUTTON, &ImportPage::OnCheck, this);
     instructionText = new wxStaticText(this, wxID_ANY, _("Press 'Import' button to start importing\nobservations."),
                                        wxDefaultPosition, wxDefaultSize, 0, "message");
-
-    // The summary is filled in only when the page is entered; its fixed
-    // first line must fit the page the wizard sizes now.
-    const wxString heading = SummaryFormat().BeforeFirst('\n');
-    summaryText->SetMinSize(wxSize(summaryText->GetTextExtent(heading).x, -1));
 
     // The status text takes the top of the lower half, below the check box:
     // a vertical box sizer cannot centre an item vertically within its share.
     wxBoxSizer* lowerHalf = new wxBoxSizer(wxVERTICAL);
     lowerHalf->Add(skipStoredBox);
+    lowerHalf->Add(checkButton, 0, wxTOP, border);
     lowerHalf->Add(instructionText, 1, wxEXPAND | wxTOP, border);
     LayOut(summaryText, 1, lowerHalf, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP);
 }
@@ -73,4 +77,15 @@ void ImportPage::OnPageChanging(wxWizardEvent& event)
     options.skipStored = skipStoredBox->IsChecked();
     PageReporter reporter(this, instructionText);
     ImportRun(options, reporter, host).Run();
+}
+
+void ImportPage::OnCheck(wxCommandEvent&)
+{
+    options.skipStored = skipStoredBox->IsChecked();
+    wxString report;
+    {
+        const wxBusyCursor busy;
+        report = ImportCheck(options, host).Run().Text();
+    }
+    CheckDialog(this, report).ShowModal();
 }

@@ -8,9 +8,10 @@ class ImportWizard;
 class wxCheckBox;
 class wxStaticText;
 
-// Last page: the summary of the options, and the run itself when the user
-// presses the forward button, relabelled "&Import".  The run never stops the
-// wizard from finishing, whatever its outcome.
+// Last page: the summary of the options, a check of what the import would
+// do, which writes nothing and leaves the page as it was, and the run itself
+// when the user presses the forward button, relabelled "&Import".  The run
+// never stops the wizard from finishing, whatever its outcome.
 class ImportPage : public ImportWizardPage
 {
 public:
@@ -20,6 +21,8 @@ public:
 private:
     void OnPageChanged(wxWizardEvent& event);
     void OnPageChanging(wxWizardEvent& event);
+    // Checks the import with the options as they stand and shows the report.
+    void OnCheck(wxCommandEvent& event);
 
     const HostInstallation host;
     wxStaticText* summaryText;

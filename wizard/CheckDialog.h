@@ -1,0 +1,33 @@
+#ifndef PELGATH_CHECKDIALOG_H
+#define PELGATH_CHECKDIALOG_H
+
+#include <wx/dialog.h>
+
+class SystemError;
+class wxTextCtrl;
+
+// Shows the report of a check of the import: in a text box that can be read,
+// selected and copied, and that a screen reader reads, and saved on request
+// to a text file of the user's choice.  Closing it changes nothing.
+class CheckDialog : public wxDialog
+{
+public:
+    CheckDialog(wxWindow* parent, const wxString& report);
+
+    // The name that the save offers, in the user's documents folder.
+    static const char* const defaultFileName;
+
+private:
+    void OnSave(wxCommandEvent& event);
+    // Writes the report as a text file of the system (CR LF and the code page
+    // on Windows); false, with the system's reason, when the file is not
+    // complete.
+    bool WriteReport(const wxString& path, SystemError& why) const;
+    // Big enough for the report where the screen allows, never smaller than
+    // a useful minimum.
+    wxSize ReportSize(wxTextCtrl* text) const;
+
+    const wxString report;
+};
+
+#endif
