@@ -1,7 +1,10 @@
+#include "ExpectCheckDialog.h"
 #include "ExpectDirChooser.h"
+#include "ExpectFileChooser.h"
 #include "ExpectMessage.h"
 #include "ExpectRejection.h"
 #include "RecordingViewer.h"
+#include "ShownLabel.h"
 #include "SourceData.h"
 #include "WizardDriver.h"
 #include "support/FileBytes.h"
@@ -13,6 +16,8 @@
 #include "app/HelpDisplay.h"
 #include "app/MainFrame.h"
 #include "host/HostConfig.h"
+#include "import/run/CheckReport.h"
+#include "import/run/ImportCheck.h"
 #include "import/run/SourceFormat.h"
 #include "wizard/FolderPage.h"
 #include "wizard/FormatPage.h"
@@ -26,6 +31,7 @@
 #include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/listbox.h>
+#include <wx/log.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -793,6 +799,150 @@ TEST_F(WizardTest, HelpButtonShowsTheIndexOfTheHelpFileOnEveryPage)
         },
         wxID_CANCEL);
     EXPECT_EQ(viewer.shown, (std::vector<std::string>{own, own, own, own, hosts}));
+}
+
+// The page's Check button, found by its label.
+wxButton* CheckButton(wxWindow* page)
+{
+    for (wxWindow* child : page->GetChildren())
+    {
+        wxButton* button = dynamic_cast<wxButton*>(child);
+        if (button && button->GetLabel() == "&Check...")
+            return button;
+    }
+    return nullptr;
+}
+
+// A text as the system's text files hold it, its lines ended as theirs are.
+std::string TextFile(wxString text)
+{
+    text.Replace("\n", TestPlatform::LineEnd());
+    return TestPlatform::TextFileBytes(text);
+}
+
+// ABC's PCObs data, two observations, the first of which ABC's file holds.
+class CheckButtonTest : public WizardTest
+{
+protected:
+    CheckButtonTest()
+    {
+        using D = SourceData;
+        host.WriteSource("ABCCumulative.txt", "h\nh\n" + D::PcobsLine("R CYG", "2451234.5", "10.2", "ABC")
+                                                  + D::PcobsLine("CHI CYG", "2451235.25", "5.1", "ABC"));
+        host.Root().Write("data/ABC.obs", stored);
+    }
+
+    const std::string stored = obsHeader + ObsRecord(1, "R CYG", 2451234.5, "10.2", "V", "n/e");
+};
+
+// The check takes the skip box as it stands; its report is shown, saved and
+// closed, the page stays as it was, and the import then runs as without it.
+TEST_F(CheckButtonTest, ReportIsShownSavedAndClosedAndTheImportFollowsAsBefore)
+{
+    FixtureFolder saves;
+    const wxString savedTo = saves.File("check.txt");
+    RunWizard(
+        host.Installation(), help,
+        [&](ImportWizard& wizard) {
+            ChooseFormat(wizard, SourceFormat::PCObs);
+            EnterFolder(wizard, host.SourceFolder());
+            Next(wizard);
+            ASSERT_EQ(Page(wizard), 4);
+            wxWindow* page = wizard.GetCurrentPage();
+            const std::vector<wxStaticText*> texts = MessageTexts(page);
+            ASSERT_EQ(texts.size(), 2u);
+            wxCheckBox* box = Child<wxCheckBox>(page);
+            wxButton* check = CheckButton(page);
+            ASSERT_NE(check, nullptr);
+            EXPECT_LT(box->GetRect().GetBottom(), check->GetPosition().y);
+            EXPECT_LT(check->GetRect().GetBottom(), texts[1]->GetPosition().y);
+            const wxString summary = texts[0]->GetLabel();
+            const wxString instruction = texts[1]->GetLabel();
+
+            box->SetValue(true);
+            ImportOptions asTheyStand = wizard.options;
+            asTheyStand.skipStored = true;
+            const wxString expected = ImportCheck(asTheyStand, host.Installation()).Run().Text();
+            wxString shown;
+            wxTEST_DIALOG(ExpectCheckDialog::Press(check), ExpectCheckDialog([&](CheckDialog& dialog) {
+                              EXPECT_EQ(dialog.GetTitle(), "Check of the import");
+                              wxTextCtrl* report = ExpectCheckDialog::Report(dialog);
+                              ASSERT_NE(report, nullptr);
+                              EXPECT_TRUE(report->IsMultiLine());
+                              EXPECT_FALSE(report->IsEditable());
+                              EXPECT_TRUE(report->IsEnabled());
+                              shown = report->GetValue();
+                              wxTEST_DIALOG(
+                                  ExpectCheckDialog::Press(ExpectCheckDialog::Button(dialog, "&Save...")),
+                                  ExpectFileChooser("Save the check of the import", savedTo));
+                              dialog.Show();
+                              ExpectCheckDialog::Press(ExpectCheckDialog::Button(dialog, "&Close"));
+                              EXPECT_FALSE(dialog.IsShown());
+                          }));
+            // The date and time of the first line may have moved on a second.
+            EXPECT_TRUE(shown.StartsWith("Pelgath check\t")) << shown;
+            EXPECT_EQ(shown.AfterFirst('\n').utf8_string(), expected.AfterFirst('\n').utf8_string());
+            EXPECT_NE(shown.Find("\tyes\n"), wxNOT_FOUND) << "the box as it stands";
+            EXPECT_EQ(FileBytes(PathBytes(savedTo)), TextFile(shown));
+
+            EXPECT_EQ(Page(wizard), 4);
+            EXPECT_EQ(texts[0]->GetLabel(), summary);
+            EXPECT_EQ(texts[1]->GetLabel(), instruction);
+            EXPECT_TRUE(box->IsChecked());
+            EXPECT_EQ(wizard.FindWindow(wxID_FORWARD)->GetLabel(), "&Import");
+            EXPECT_EQ(host.ReadData("ABC.obs"), stored);
+            wxTEST_DIALOG(Next(wizard), ExpectMessage(CountText(1, 1), "Message", wxICON_INFORMATION));
+        },
+        wxID_OK);
+    EXPECT_EQ(host.ReadData("ABC.obs"), stored + ObsRecord(2, "CHI CYG", 2451235.25, "5.1", "V", "n/e"));
+}
+
+// Errors and warnings that the framework would show in a box of its own.
+class CountingLog : public wxLog
+{
+public:
+    int shown = 0;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Warning)
+            ++shown;
+    }
+};
+
+// A save the system refuses: one box, the program's words and the system's
+// reason; a cancelled chooser writes nothing.
+TEST(CheckDialogTest, FailedSaveIsToldOnceWithTheSystemsReason)
+{
+    FixtureFolder folder;
+    folder.MakeFolder("a folder");
+    struct Case
+    {
+        wxString path;
+        const char* reason;
+    };
+    // No chooser offers a folder that is not there, but a name typed in may.
+    const Case cases[] = {
+        {folder.File("a folder"), SystemReasons::folder},
+    };
+    CheckDialog* dialog = new CheckDialog(nullptr, "Pelgath check\tnow\n");
+    wxButton* save = ExpectCheckDialog::Button(*dialog, "&Save...");
+    CountingLog log;
+    wxLog* previous = wxLog::SetActiveTarget(&log);
+    for (const Case& c : cases)
+    {
+        wxTEST_DIALOG(ExpectCheckDialog::Press(save), ExpectFileChooser("Save the check of the import", c.path),
+                      ExpectMessage(SystemReasons::WithReason("The check cannot be saved in the file '" + c.path
+                                                                  + "'.",
+                                                              c.reason),
+                                    "Check of the import", wxICON_ERROR));
+    }
+    wxTEST_DIALOG(ExpectCheckDialog::Press(save), ExpectFileChooser("Save the check of the import", ""));
+    wxLog::SetActiveTarget(previous);
+    EXPECT_EQ(log.shown, 0);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a folder"}));
+    dialog->Destroy();
 }
 
 } // namespace
