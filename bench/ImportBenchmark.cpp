@@ -437,7 +437,7 @@ void Usage(const char* program, std::FILE* out)
                  "usage: %s [--observations N] [--large N] [--folder DIR] [--format ksolo|pcobs|valt_esz]\n"
                  "          [--keep]\n"
                  "  --observations  observations per format (default 1000000)\n"
-                 "  --large         observations per format of the large archive, imported once\n"
+                 "  --large         observations per format of the large archive, plain import only\n"
                  "                  (default 10000000; 0, or not more than --observations, leaves it out)\n"
                  "  --folder        where the temporary data folder goes (default the system's\n"
                  "                  temporary folder: $TMPDIR or /tmp on Linux, %%TEMP%% on Windows)\n"
