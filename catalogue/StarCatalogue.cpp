@@ -1,48 +1,21 @@
 #include "catalogue/StarCatalogue.h"
 
 #include "host/HostConfig.h"
+#include "store/NulCutKey.h"
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace
 {
 const int nameLength = sizeof(StarCatalogueEntry::name);
-const int fetchAhead = 8;
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of a name is the lowest of its word");
 
 // The name up to its NUL as a key; false for a name that fills its field
-// without one, which no lookup can match.  Taken as a word and a half, with
-// the bytes from the first NUL on cleared at once: a loop over the bytes took
-// a jump for every name that the processor could not foresee, and the index
-// of the whole catalogue is built from these keys.  The test
-// StarCatalogueTest.LookupsAgreeWithAScanInFileOrder holds the keys to a scan
-// that compares the names as texts.
+// without one, which no lookup can match.
 bool KeyOf(const char* name, StarName& key)
 {
-    static_assert(nameLength == 12, "a name is one word and a half");
-    constexpr std::uint64_t ones = 0x0101010101010101ull;
-    constexpr std::uint64_t markers = 0x8080808080808080ull;
-    std::uint64_t first;
-    std::uint32_t second;
-    std::memcpy(&first, name, sizeof first);
-    std::memcpy(&second, name + sizeof first, sizeof second);
-    // The marker of each NUL byte, the lowest one true: a byte of 1 above
-    // a NUL may show as one too, but never one below it.
-    const std::uint64_t firstNuls = (first - ones) & ~first & markers;
-    const std::uint64_t secondNuls = (second - ones) & ~std::uint64_t{second} & markers & 0x80808080u;
-    if (firstNuls != 0)
-    {
-        first &= (firstNuls & -firstNuls) - 1;
-        second = 0;
-    }
-    else if (secondNuls != 0)
-        second &= static_cast<std::uint32_t>((secondNuls & -secondNuls) - 1);
-    else
-        return false;
-    std::memcpy(key.bytes, &first, sizeof first);
-    std::memcpy(key.bytes + sizeof first, &second, sizeof second);
-    return true;
+    return NulCutKey(std::string_view(name, sizeof key.bytes), key.bytes) < sizeof key.bytes;
 }
 } // namespace
 
@@ -54,8 +27,7 @@ bool StarName::operator==(const StarName& other) const
 // The name's 12 bytes as two words, the second scattered by an odd
 // multiplier before the two are joined, so that names alike in both halves
 // do not meet; the index's own mix then spreads every bit over the slot
-// number.  Hashed a byte at a time, the catalogue's 40,000 names took a
-// twelve-step chain of multiplications each.
+// number.
 std::uint64_t IndexHash(const StarName& name)
 {
     static_assert(sizeof name.bytes == 12, "a name is one word and a half");
@@ -103,11 +75,7 @@ bool StarCatalogue::IndexNames() const
             firstByName.Reserve(static_cast<std::size_t>(count()));
         },
         [&](int index) {
-            // The slot of a name a few entries on is fetched while this one
-            // goes in: the catalogue's names fall anywhere in the index.
             StarName name;
-            if (index + fetchAhead < count() && KeyOf(reinterpret_cast<const char*>(Record(index + fetchAhead)), name))
-                firstByName.Prefetch(name);
             if (!KeyOf(reinterpret_cast<const char*>(Record(index)), name))
                 return true;
             bool added = false;

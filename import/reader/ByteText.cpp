@@ -30,14 +30,9 @@ std::string RuntimeUpperCase(std::string bytes)
     return bytes;
 }
 
-// A loop, not find: the texts are a few bytes of a fixed field, and the
-// Windows runtime's memchr, which find calls, goes byte by byte behind a call.
 std::string_view UpToByte(std::string_view text, char stop)
 {
-    std::size_t length = 0;
-    while (length < text.size() && text[length] != stop)
-        ++length;
-    return text.substr(0, length);
+    return text.substr(0, text.find(stop));
 }
 
 std::string_view UpToNul(std::string_view text)

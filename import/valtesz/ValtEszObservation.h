@@ -1,8 +1,8 @@
 #ifndef PELGATH_VALTESZOBSERVATION_H
 #define PELGATH_VALTESZOBSERVATION_H
 
-#include "import/reader/ByteText.h"
 #include "import/reader/ObserverCode.h"
+#include "store/NulCutKey.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,8 +24,8 @@ struct ValtEszObservation
     std::string_view jdText() const { return std::string_view(bytes, 10); }
     char fainterFlag() const { return bytes[10]; }
     std::string_view magnitudeText() const { return std::string_view(bytes + 11, 4); }
-    // BytesKey(magnitudeText()), taken for every record.
-    std::uint64_t magnitudeKey() const { return FieldKey<4>(bytes + 11); }
+    // The magnitude text up to a NUL, as strtod reads it, as a key.
+    std::uint64_t magnitudeKey() const { return NulCutWord(magnitudeText()); }
     std::string_view harvard() const { return std::string_view(bytes + 15, 8); }
     std::string_view initials() const { return std::string_view(bytes + 23, observerCodeWidth); }
     // The observer's code as VALT_ESZ compares it: the initials up to a NUL.
@@ -34,9 +34,8 @@ struct ValtEszObservation
         const std::string_view field = initials();
         return field.substr(0, field.find('\0'));
     }
-    // BytesKey(initials()), which ends at a NUL as code() does; taken for
-    // every record.
-    std::uint64_t codeKey() const { return FieldKey<observerCodeWidth>(bytes + 23); }
+    // code() as a key.
+    std::uint64_t codeKey() const { return NulCutWord(initials()); }
 };
 
 #endif

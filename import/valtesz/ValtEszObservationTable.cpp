@@ -4,6 +4,7 @@
 #include "import/valtesz/HugePages.h"
 #include "import/reader/ObserverCode.h"
 #include "import/valtesz/TextModeReader.h"
+#include "store/NulCutKey.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,12 +17,11 @@ constexpr std::uint64_t noCode = UINT64_MAX;
 constexpr std::size_t sparseCodes = 192;
 
 // A code as VALT_ESZ compares it with the initials (up to a NUL, at most
-// observerCodeWidth bytes), as a number that is equal exactly when the texts are; noCode for a
-// text that no initials can equal.
+// observerCodeWidth bytes), as their key; noCode for a text that no initials
+// can equal.
 std::uint64_t CodeKey(std::string_view code)
 {
-    const std::string_view initials = UpToNul(code);
-    return initials.size() > observerCodeWidth ? noCode : BytesKey(initials);
+    return UpToNul(code).size() > observerCodeWidth ? noCode : NulCutWord(code);
 }
 } // namespace
 

@@ -24,55 +24,6 @@ TEST(ByteText, CharactersBeyondOneByteBecomeUtf8)
     EXPECT_EQ(ToBytes(wxString::FromUTF8("\xC5\x91z")), "\xC5\x91z");
 }
 
-namespace
-{
-template <std::size_t width>
-int FieldKeyMismatches(const std::string& field)
-{
-    return FieldKey<width>(field.data()) == BytesKey(std::string_view(field.data(), width)) ? 0 : 1;
-}
-
-// Every width's key of a field, against the byte loop's.
-int AllWidthsMismatches(const std::string& field)
-{
-    return FieldKeyMismatches<1>(field) + FieldKeyMismatches<2>(field) + FieldKeyMismatches<3>(field)
-           + FieldKeyMismatches<4>(field) + FieldKeyMismatches<5>(field) + FieldKeyMismatches<6>(field)
-           + FieldKeyMismatches<7>(field) + FieldKeyMismatches<8>(field);
-}
-} // namespace
-
-// The word's NUL test must find the first NUL whatever stands around it: a
-// byte of 1 above a NUL (which the test may also flag), 0x80 and 0xFF (the
-// top bit it looks at), and the bytes past the field.
-TEST(ByteText, FieldKeyIsBytesKey)
-{
-    const char edges[] = {'\0', '\x01', '\x7F', '\x80', '\x81', '\xFE', '\xFF', 'A'};
-    int mismatches = 0;
-    std::string field(9, 'x');
-    for (std::size_t place = 0; place < 8; ++place)
-    {
-        for (int b = 0; b < 256; ++b)
-        {
-            field.assign(9, 'x');
-            field[place] = static_cast<char>(b);
-            mismatches += AllWidthsMismatches(field);
-            for (const char below : edges)
-            {
-                for (const char above : edges)
-                {
-                    field.assign(9, '\x01');
-                    field[place] = static_cast<char>(b);
-                    if (place > 0)
-                        field[place - 1] = below;
-                    field[place + 1] = above;
-                    mismatches += AllWidthsMismatches(field);
-                }
-            }
-        }
-    }
-    EXPECT_EQ(mismatches, 0);
-}
-
 // The search by blocks of 64 and 16 bytes finds what a search byte by byte
 // finds: in every place of texts of every length around the block sizes,
 // with both bytes, with several, and with none.
