@@ -9,7 +9,7 @@
 set -e
 packages="cmake make g++ clang libclang-rt-dev libwxgtk3.2-dev libgtest-dev
           libchm-dev gettext fp-utils xvfb xauth locales librsvg2-bin imagemagick
-          fuse3 libfuse3-dev pkg-config"
+          fuse3 libfuse3-dev pkg-config libfast-float-dev"
 if [ "$1" = windows ]; then
     packages="$packages g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64
               nsis dpkg-dev xz-utils icoutils"
