@@ -1,43 +1,11 @@
 #include "import/lines/LineReader.h"
 
-#include "import/reader/ByteWords.h"
-
-#include <cstdint>
-#include <cstring>
+#include "import/reader/ByteSearch.h"
 
 namespace
 {
 constexpr std::size_t bufferSize = 64 * 1024;
 
-using ByteWords::Bytes16;
-
-// The first CR or LF in [from, end), or end, where the linePadding bytes past
-// end can be read too.  Thirty-two bytes are compared at once, as the
-// compiler's vectors, with one jump for them, and no byte-by-byte tail is
-// needed.  memchr would need a pass for each of the two bytes, and the Windows
-// runtime's goes byte by byte.
-const char* FindLineEnd(const char* from, const char* end)
-{
-    static_assert(LineReader::linePadding >= 32, "a step may read 32 bytes past the data");
-    for (; from < end; from += 32)
-    {
-        Bytes16 low;
-        Bytes16 high;
-        std::memcpy(&low, from, sizeof low);
-        std::memcpy(&high, from + 16, sizeof high);
-        const Bytes16 inLow = (low == '\r') | (low == '\n');
-        const Bytes16 inHigh = (high == '\r') | (high == '\n');
-        const Bytes16 inEither = inLow | inHigh;
-        std::uint64_t either[2];
-        std::memcpy(either, &inEither, sizeof either);
-        if ((either[0] | either[1]) == 0)
-            continue;
-        const unsigned found = ByteWords::LaneBits(inLow) | ByteWords::LaneBits(inHigh) << 16;
-        const char* const at = from + __builtin_ctz(found);
-        return at < end ? at : end;
-    }
-    return end;
-}
 } // namespace
 
 bool LineReader::Open(const wxString& path)
@@ -93,7 +61,7 @@ bool LineReader::ReadLine(std::string_view& line)
             }
         }
         const char* const start = buffer.data() + position;
-        const char* const stop = FindLineEnd(start, buffer.data() + filled);
+        const char* const stop = FindEitherByte(start, buffer.data() + filled, '\r', '\n');
         position = static_cast<std::size_t>(stop - buffer.data());
         if (position == filled)
         {

@@ -1,8 +1,7 @@
 #include "import/lines/TextObservationLayout.h"
 
-#include "import/reader/ByteText.h"
-#include "import/reader/ByteWords.h"
 #include "import/lines/LineReader.h"
+#include "import/lines/TextColumnCopy.h"
 #include "import/reader/JulianDateReader.h"
 #include "store/ObservationRecord.h"
 
@@ -62,42 +61,10 @@ PaddedColumn ColumnIn(std::string_view line, TextObservationLayout::Column colum
     return {line.data() + first, std::min(column.width, line.size() - first)};
 }
 
-using ByteWords::Bytes16;
-using ByteWords::LaneBits;
-
-// Copies a text column into its field, trailing blanks cut and cut to what
-// fits, as PutPackedText copies CutTrailingBlanks of the column: sixteen of
-// the column's bytes at a time, the padding's bytes masked off, and the whole
-// field written with stores of fixed width, zeros after the text.  No jump
-// depends on the bytes, which vary from line to line.  Every text column of a
-// layout is at most as wide as its field's vectors.  The line conversion
-// fuzzer and ConversionEqualityTest compare every field with the plain
-// conversion.
 template <const Record::PackedText& field>
-void PutColumn(unsigned char* record, PaddedColumn column)
+void PutText(unsigned char* record, PaddedColumn column)
 {
-    constexpr std::size_t vectors = (field.width + 15) / 16;
-    static_assert(16 * vectors <= LineReader::linePadding, "the vectors lie within the line and its padding");
-    constexpr std::size_t room = Record::FittedLength(field.width, field.terminated, field.width);
-    Bytes16 bytes[vectors];
-    std::uint64_t nonBlank = 0;
-    for (std::size_t i = 0; i < vectors; ++i)
-    {
-        std::memcpy(&bytes[i], column.bytes + 16 * i, sizeof bytes[i]);
-        nonBlank |= static_cast<std::uint64_t>(LaneBits(bytes[i] != ' ')) << (16 * i);
-    }
-    nonBlank &= (std::uint64_t{1} << column.size) - 1;
-    // One past the last byte that is not a blank; 0 for none.
-    const std::size_t length = std::min<std::size_t>(63 - __builtin_clzll(nonBlank << 1 | 1), room);
-    const Bytes16 index = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-    char fitted[16 * vectors];
-    for (std::size_t i = 0; i < vectors; ++i)
-    {
-        const int inVector = static_cast<int>(length) - 16 * static_cast<int>(i);
-        const Bytes16 kept = bytes[i] & (index < static_cast<char>(std::max(inVector, 0)));
-        std::memcpy(fitted + 16 * i, &kept, sizeof kept);
-    }
-    std::memcpy(record + field.offset, fitted, field.width);
+    PutTextColumn<field>(record, column.bytes, column.size);
 }
 
 // A text cut to fit a field of at most 8 bytes, as the field's bytes.
@@ -119,19 +86,15 @@ ColumnSpellings::BandFields BandFieldsOf(std::string_view column)
     return {FieldWord<Record::packedBand>(band), static_cast<std::uint32_t>(FieldWord<Record::packedCode4>(codes))};
 }
 
-// Up to 7 bytes, 8 of which can be read, as one number, equal exactly when
-// the texts are: their bytes, and their length in the top byte, so that a
-// text cut short by the line's end has a key of its own.  Never 0.
-std::uint64_t SpellingKey(const char* bytes, std::size_t size)
-{
-    std::uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    return (word & ByteWords::Below(size)) | static_cast<std::uint64_t>(size + 1) << 56;
-}
-
+// A column of up to 7 bytes, 8 of which can be read, as one number, equal
+// exactly when the texts are: their bytes, and their length in the top byte,
+// so that a text cut short by the line's end has a key of its own.
 std::uint64_t SpellingKey(PaddedColumn column)
 {
-    return SpellingKey(column.bytes, column.size);
+    std::uint64_t word;
+    std::memcpy(&word, column.bytes, sizeof word);
+    const std::uint64_t bytes = (std::uint64_t{1} << (8 * column.size)) - 1;
+    return (word & bytes) | static_cast<std::uint64_t>(column.size + 1) << 56;
 }
 
 // What convert() gives for the column, converted once for each spelling of
@@ -160,16 +123,16 @@ ColumnSpellings::BandFields BandFields(PaddedColumn column, ColumnSpellings* spe
 void PackPaddedLine(std::string_view line, const TextObservationLayout& layout, const JulianDateReader& dates,
                     ColumnSpellings* spellings, unsigned char* record)
 {
-    PutColumn<Record::packedStar>(record, ColumnIn(line, layout.star));
+    PutText<Record::packedStar>(record, ColumnIn(line, layout.star));
     Record::SetPackedJd(record, dates.Read(ColumnIn(line, layout.julianDate).Text()));
     const std::uint64_t magnitude = MagnitudeField(ColumnIn(line, layout.magnitude), spellings);
     std::memcpy(record + Record::packedMagnitude.offset, &magnitude, Record::packedMagnitude.width);
     const ColumnSpellings::BandFields band = BandFields(ColumnIn(line, layout.bandAndCodes), spellings);
     std::memcpy(record + Record::packedBand.offset, &band.band, Record::packedBand.width);
     std::memcpy(record + Record::packedCode4.offset, &band.code4, Record::packedCode4.width);
-    PutColumn<Record::packedText11>(record, ColumnIn(line, layout.text11));
-    PutColumn<Record::packedText7>(record, ColumnIn(line, layout.text7));
-    PutColumn<Record::packedText32>(record, ColumnIn(line, layout.text32));
+    PutText<Record::packedText11>(record, ColumnIn(line, layout.text11));
+    PutText<Record::packedText7>(record, ColumnIn(line, layout.text7));
+    PutText<Record::packedText32>(record, ColumnIn(line, layout.text32));
 }
 } // namespace
 
@@ -188,7 +151,7 @@ std::string_view NormaliseMagnitudeText(std::string_view column, char (&room)[co
     char* const normalised = room;
     std::size_t length = text.size();
     // The first comma becomes the point; a value with a point is kept as it
-    // stands.  One pass over a few bytes, where memchr would take two calls.
+    // stands.
     bool commaSeen = false;
     bool pointSeen = false;
     for (std::size_t i = 0; i < length; ++i)
@@ -240,32 +203,18 @@ std::pair<std::string_view, std::string_view> SplitBandColumn(std::string_view c
         codes = column;
     }
 
-    // Every byte is stored and only a byte that is not a blank counted, so
-    // the codes are gathered without a jump per byte; a byte that finds the
-    // room full goes to `spare`.
     std::size_t kept = 0;
-    char spare;
     for (const char c : codes)
     {
-        *(kept < columnTextRoom ? room + kept : &spare) = c;
-        kept += c != ' ' && kept < columnTextRoom;
+        if (c != ' ' && kept < columnTextRoom)
+            room[kept++] = c;
     }
     return {band.empty() ? std::string_view("mv") : band, std::string_view(room, kept)};
 }
 
 bool IsObservationOf(std::string_view line, const TextObservationLayout& layout, std::string_view observer)
 {
-    const std::string_view column = ColumnText(line, layout.observer);
-    if (line.empty() || column.size() != observer.size())
-        return false;
-    // Byte by byte: for a code of three bytes, a call of memcmp costs more
-    // than the comparison.
-    for (std::size_t i = 0; i < column.size(); ++i)
-    {
-        if (column[i] != observer[i])
-            return false;
-    }
-    return true;
+    return !line.empty() && ColumnText(line, layout.observer) == observer;
 }
 
 void PackObservationLine(std::string_view line, const TextObservationLayout& layout, const JulianDateReader& dates,

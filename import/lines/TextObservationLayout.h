@@ -58,9 +58,8 @@ struct ColumnSpellings
 };
 
 // As PackObservationLine, for a line followed by LineReader::linePadding
-// bytes that can be read: its columns are taken in whole words, stored with
-// stores of fixed width, and each spelling of the magnitude and the band is
-// converted once.
+// bytes that can be read: its text columns are copied by PutTextColumn, and
+// each spelling of the magnitude and the band is converted once.
 void PackReaderLine(std::string_view line, const TextObservationLayout& layout, const JulianDateReader& dates,
                     ColumnSpellings& spellings, unsigned char* record);
 

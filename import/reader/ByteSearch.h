@@ -1,20 +1,19 @@
 #ifndef PELGATH_BYTESEARCH_H
 #define PELGATH_BYTESEARCH_H
 
-#include "import/reader/ByteWords.h"
-
 #include <cstdint>
 #include <cstring>
 
-// The first place in [from, end) that holds either byte, or end.  Sixteen
-// bytes are compared at once, as the compiler's vectors: SSE2 on x86-64,
-// which every 64-bit x86 processor has, and four such at a time are tested
-// with one jump, as the bytes sought are rare.  One pass finds both bytes,
-// where memchr needs one pass for each; and the memchr of the Windows
-// runtime that Wine provides goes byte by byte.
+// The first place in [from, end) that holds either byte, or end: the line
+// ends of a line file, the CR and 0x1A bytes of a table read in text mode.
+// Sixteen bytes are compared at once as the compiler's vectors (SSE2, which
+// every x86-64 processor has), four such blocks tested with one jump.  Must
+// equal the byte loop at its end over the whole range; the test
+// ByteSearch.FindsTheFirstOfEitherByteWhereverItStands holds it to that.
 inline const char* FindEitherByte(const char* from, const char* end, char first, char second)
 {
-    using ByteWords::Bytes16;
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte is the lowest of a half");
+    typedef char Bytes16 __attribute__((vector_size(16)));
     const auto either = [&](const char* at) {
         Bytes16 bytes;
         std::memcpy(&bytes, at, sizeof bytes);

@@ -12,9 +12,8 @@
 // Reads a file as the Windows C runtime's text mode gives it: a CR LF pair
 // reads as one LF byte and a 0x1A byte ends the data.  The old DOS programs
 // wrote their dBase tables to be read that way.  Seek takes file offsets.
-// The same code on both systems: the Windows runtime's own text mode gives
-// the same bytes, but under Wine a VALT_ESZ import took half as long again
-// with it.
+// The same code on both systems, in place of the Windows runtime's own text
+// mode, which gives the same bytes.
 class TextModeReader
 {
 public:
