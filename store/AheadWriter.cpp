@@ -7,9 +7,7 @@ namespace
 {
 // About what one write hands the system, in whole records: the disk can
 // start on a piece while the next is copied.  Each piece's write-back is
-// started by a call of its own, which costs the system a fixed share: with
-// pieces of 1 MiB a run of a million records took 5 to 8 ms more processor
-// time and waited no less.
+// started by a call of its own, so the pieces are not made smaller.
 const std::size_t writePiece = 2 << 20;
 } // namespace
 

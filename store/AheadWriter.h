@@ -49,8 +49,8 @@ public:
 
 private:
     const int recordSize;
-    // The records written at a time, set once: a division for every record
-    // of an import shows in its profile.
+    // The records written at a time, set once, not divided out for every
+    // record.
     const int recordsPerPiece;
     ReplacementFile file;
     // The first header bytes of the file begun, and how many records follow

@@ -1,8 +1,6 @@
 #ifndef PELGATH_FLATINDEX_H
 #define PELGATH_FLATINDEX_H
 
-#include "store/MemoryPrefetch.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -100,14 +98,6 @@ public:
                 slots[SlotOf(kept.key)] = kept;
         }
         return true;
-    }
-
-    // Has the processor fetch the key's first slot, for a Find a little later:
-    // waiting for that memory is most of a lookup in a large index.
-    void Prefetch(const Key& key) const
-    {
-        if (!slots.empty())
-            PrefetchMemory(&slots[FirstSlot(key)]);
     }
 
     // Every key and its value, in no particular order.

@@ -150,11 +150,6 @@ void StarIdentification::CheckCatalogue(Outcome& outcome) const
     outcome.state = catalogue.Knows(entry) ? Outcome::accepted : Outcome::uncatalogued;
 }
 
-void StarIdentification::Prefetch(const ValtEszObservation& observation) const
-{
-    outcomes.Prefetch(ValtEszStarTable::DesignationKey(observation.harvard().data()));
-}
-
 void StarIdentification::Reject(Outcome::State state, const ValtEszObservation& observation) const
 {
     const wxString& message = state == Outcome::unidentified ? unidentifiedMessage : uncataloguedMessage;

@@ -31,10 +31,6 @@ public:
     // True with the host's name of the star in `star`; false once the
     // rejection has been reported.
     bool Identify(const ValtEszObservation& observation, char (&star)[nameSize]) const;
-    // Has the processor fetch what Identify will look at for the
-    // observation, a few observations ahead of it: observations come in no
-    // order of star, and waiting for that memory is most of an Identify.
-    void Prefetch(const ValtEszObservation& observation) const;
 
     // The name within its constellation, cut at its first blank, joined to the
     // constellation as the host writes names ("R AND", "V1234CYG", "MARK509").

@@ -69,9 +69,7 @@ void ValtEszObservationTable::ReadRecords(TextModeReader& reader)
 }
 
 // One pass: each record is linked to the one of its code before it, which
-// lies a few records back, in memory still in the processor's cache.  (A
-// counting sort took two passes over the table and placed every record far
-// from the one before it.)
+// lies a few records back, in memory still in the processor's cache.
 bool ValtEszObservationTable::GroupByCode()
 {
     const std::size_t recordCount = recordBytes / ValtEszObservation::size;

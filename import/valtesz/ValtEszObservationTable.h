@@ -27,13 +27,9 @@ public:
     bool Load(TextModeReader& reader);
 
     // Calls visit(observation) for each record of the observer, in file
-    // order, until visit returns false; false then.  The records lie
-    // scattered over the table, and what identifies each one's star anywhere
-    // in memory: each record is fetched a few records before its turn, and
-    // fetchAhead(observation) is called a few records before its turn, for
-    // whatever the caller will look at.
-    template <class FetchAhead, class Visit>
-    bool ForEachOf(std::string_view code, FetchAhead fetchAhead, Visit visit) const;
+    // order, until visit returns false; false then.
+    template <class Visit>
+    bool ForEachOf(std::string_view code, Visit visit) const;
 
 private:
     // An observer's records, each naming the next of the same code.
@@ -65,41 +61,28 @@ private:
     FlatIndex<std::uint64_t, CodeGroup> groupOfCode;
 };
 
-template <class FetchAhead, class Visit>
-bool ValtEszObservationTable::ForEachOf(std::string_view code, FetchAhead fetchAhead, Visit visit) const
+template <class Visit>
+bool ValtEszObservationTable::ForEachOf(std::string_view code, Visit visit) const
 {
     const CodeGroup* group = GroupOf(code);
     if (group == nullptr)
         return true;
-    // The record first, since what the caller fetches is found through it.
-    // Each runs ahead along the chain of the code's records.
-    constexpr std::size_t callerDistance = 8;
-    constexpr std::size_t recordDistance = 2 * callerDistance;
+    // The records lie scattered over the table: each is fetched
+    // fetchDistance records before its turn.
+    constexpr std::size_t fetchDistance = 16;
     const std::size_t size = group->size;
+    std::uint32_t ahead = group->first;
+    for (std::size_t step = 0; step < fetchDistance && step + 1 < size; ++step)
+        ahead = nextOfCode[ahead];
     std::uint32_t current = group->first;
-    std::uint32_t callerAhead = current;
-    std::uint32_t recordAhead = current;
-    for (std::size_t step = 0; step < recordDistance && step + 1 < size; ++step)
-    {
-        recordAhead = nextOfCode[recordAhead];
-        if (step < callerDistance)
-            callerAhead = recordAhead;
-    }
     for (std::size_t index = 0; index < size; ++index)
     {
-        if (index + recordDistance < size)
+        if (index + fetchDistance < size)
         {
-            // A record of 26 bytes lies across two cache lines one time in
-            // three: both ends are fetched.
-            const char* const ahead = Observation(recordAhead).bytes;
-            PrefetchMemory(ahead);
-            PrefetchMemory(ahead + ValtEszObservation::size - 1);
-            recordAhead = nextOfCode[recordAhead];
-        }
-        if (index + callerDistance < size)
-        {
-            fetchAhead(Observation(callerAhead));
-            callerAhead = nextOfCode[callerAhead];
+            // A record lies across two cache lines one time in three.
+            PrefetchMemory(Observation(ahead).bytes);
+            PrefetchMemory(Observation(ahead).bytes + ValtEszObservation::size - 1);
+            ahead = nextOfCode[ahead];
         }
         if (!visit(Observation(current)))
             return false;

@@ -98,9 +98,8 @@ bool ValtEszReader::LoadObservations()
 
 bool ValtEszReader::ReadObserver(const wxString& observer)
 {
-    return observations.ForEachOf(
-        ToBytes(observer), [&](const ValtEszObservation& source) { identification->Prefetch(source); },
-        [&](const ValtEszObservation& source) { return ReadObservation(source); });
+    return observations.ForEachOf(ToBytes(observer),
+                                  [&](const ValtEszObservation& source) { return ReadObservation(source); });
 }
 
 bool ValtEszReader::ReadObservation(const ValtEszObservation& source)

@@ -17,12 +17,10 @@ namespace
 std::vector<std::string> RecordsOf(const ValtEszObservationTable& table, const std::string& code)
 {
     std::vector<std::string> records;
-    table.ForEachOf(
-        code, [](const ValtEszObservation&) {},
-        [&](const ValtEszObservation& observation) {
-            records.emplace_back(observation.bytes, ValtEszObservation::size);
-            return true;
-        });
+    table.ForEachOf(code, [&](const ValtEszObservation& observation) {
+        records.emplace_back(observation.bytes, ValtEszObservation::size);
+        return true;
+    });
     return records;
 }
 
@@ -66,13 +64,13 @@ TEST(ValtEszObservationTable, RecordsAreThoseTextModeGives)
     }
 }
 
-// Each code's records come in file order, however they lie among the others,
-// and every record after the first few is fetched ahead once, before its
-// turn; a pass that stops early stops at once.
+// Each code's records come in file order, however they lie among the others
+// (codes of fewer records than are fetched ahead, and of more); a pass that
+// stops early stops at once.
 TEST(ValtEszObservationTable, EachCodeGetsItsOwnRecordsInFileOrder)
 {
     const char* const codes[] = {"AAA", "BBB", "CCC", "DDD"};
-    const std::size_t sizes[] = {1, 8, 9, 40};
+    const std::size_t sizes[] = {1, 16, 17, 40};
     std::vector<std::string> expected[4];
     std::string records;
     for (int round = 0; round < 40; ++round)
@@ -95,28 +93,10 @@ TEST(ValtEszObservationTable, EachCodeGetsItsOwnRecordsInFileOrder)
     ASSERT_TRUE(table.Load(reader));
 
     for (int which = 0; which < 4; ++which)
-    {
-        std::vector<std::string> visited;
-        std::vector<std::string> fetched;
-        EXPECT_TRUE(table.ForEachOf(
-            codes[which],
-            [&](const ValtEszObservation& observation) {
-                fetched.emplace_back(observation.bytes, ValtEszObservation::size);
-                EXPECT_LT(visited.size() + 1, expected[which].size());
-            },
-            [&](const ValtEszObservation& observation) {
-                visited.emplace_back(observation.bytes, ValtEszObservation::size);
-                return true;
-            }));
-        EXPECT_EQ(visited, expected[which]) << codes[which];
-        const std::size_t ahead = std::min<std::size_t>(8, expected[which].size());
-        EXPECT_EQ(fetched, std::vector<std::string>(expected[which].begin() + ahead, expected[which].end()))
-            << codes[which];
-    }
+        EXPECT_EQ(RecordsOf(table, codes[which]), expected[which]) << codes[which];
 
     int visits = 0;
-    EXPECT_FALSE(table.ForEachOf(
-        "DDD", [](const ValtEszObservation&) {}, [&](const ValtEszObservation&) { return ++visits < 3; }));
+    EXPECT_FALSE(table.ForEachOf("DDD", [&](const ValtEszObservation&) { return ++visits < 3; }));
     EXPECT_EQ(visits, 3);
     EXPECT_EQ(RecordsOf(table, "EEE"), std::vector<std::string>());
 }
