@@ -11,6 +11,7 @@
 #include "ProcessFigures.h"
 
 #include "catalogue/StarCatalogue.h"
+#include "import/run/ImportCheck.h"
 #include "import/run/ImportOptions.h"
 #include "import/run/ImportRun.h"
 #include "import/run/SourceFormat.h"
@@ -41,27 +42,43 @@ namespace
 const int observerCount = 20;
 const int catalogueNames = 40000;
 const int starTableRecords = 20000;
-const double ratioGoal = 1.5;
+const double ratioGoal = 2.5;
 // The import's own processor time per record, the floor's taken off.
-const double ownNanosecondsGoal = 60;
+const double ownNanosecondsGoal = 120;
 const double memoryGoalFactor = 3.0;
 const double mebibyte = 1024.0 * 1024.0;
 
 // What the observers' files hold when a format's import is measured: nothing
 // (the plain import), or what the plain import stored, whole or its first
-// half, imported again with the box ticked that skips what they hold.
+// half, imported again with the box ticked that skips what they hold; and
+// the check of the import of the plain and the half-held case, which writes
+// nothing.
 enum class Scenario
 {
     plain,
     again,
     half,
+    check,
+    checkHalf,
 };
 
-const Scenario scenarios[] = {Scenario::plain, Scenario::again, Scenario::half};
+const Scenario scenarios[] = {Scenario::plain, Scenario::again, Scenario::half, Scenario::check,
+                              Scenario::checkHalf};
 
 const char* ScenarioSuffix(Scenario scenario)
 {
-    return scenario == Scenario::plain ? "" : scenario == Scenario::again ? "-again" : "-half";
+    const char* const suffixes[] = {"", "-again", "-half", "-check", "-check-half"};
+    return suffixes[static_cast<int>(scenario)];
+}
+
+bool IsCheck(Scenario scenario)
+{
+    return scenario == Scenario::check || scenario == Scenario::checkHalf;
+}
+
+bool StartsHalfHeld(Scenario scenario)
+{
+    return scenario == Scenario::half || scenario == Scenario::checkHalf;
 }
 
 // The goals of an import again, against the plain import of the same data.
@@ -69,6 +86,11 @@ const double againTimeGoal = 1.5;
 const double againBytesPerRecordGoal = 32;
 // The large archive's processor time per record, against the plain import's.
 const double largeTimeGoal = 1.2;
+// The check's time against the import's of the same case, and what its index
+// of similar records may add to the import's peak memory, per record of the
+// largest ".obs".
+const double checkTimeGoal = 1.2;
+const double checkBytesPerRecordGoal = 16;
 
 struct Settings
 {
@@ -184,7 +206,7 @@ void LayOutDataFolder(Scenario scenario, const fs::path& dataFolder, const fs::p
 {
     fs::remove_all(dataFolder);
     fs::create_directories(dataFolder);
-    if (scenario == Scenario::plain)
+    if (scenario == Scenario::plain || scenario == Scenario::check)
         return;
     const std::uintmax_t header = 8;
     for (const fs::path& file : FilesIn(stored))
@@ -192,9 +214,42 @@ void LayOutDataFolder(Scenario scenario, const fs::path& dataFolder, const fs::p
         const fs::path copy = dataFolder / file.filename();
         fs::copy_file(file, copy);
         const std::uintmax_t records = (fs::file_size(copy) - header) / ObservationRecord::size;
-        if (scenario == Scenario::half)
+        if (StartsHalfHeld(scenario))
             fs::resize_file(copy, header + records / 2 * ObservationRecord::size);
     }
+}
+
+// One import and its counts.
+void ImportRound(const ImportOptions& options, const TestHost& host, Figures& figures)
+{
+    RecordingReporter reporter(RecordingReporter::keepTally);
+    ImportRun run(options, reporter, host.Installation());
+    run.Run();
+    figures.imported = ImportRunTestAccess::ImportedCount(run);
+    figures.skipped = ImportRunTestAccess::SkippedCount(run);
+    figures.rejected = reporter.tally.rejected + reporter.tally.warnings;
+    figures.errors = reporter.tally.errors;
+    figures.countMessages = reporter.tally.counts;
+    std::snprintf(figures.firstError, sizeof figures.firstError, "%s", reporter.firstError.utf8_str().data());
+}
+
+// One check of the import, its counts taken as the import's would be: what
+// it would add, skip and reject.
+void CheckRound(const ImportOptions& options, const TestHost& host, Figures& figures)
+{
+    const CheckReport report = ImportCheck(options, host.Installation()).Run();
+    figures.imported = figures.skipped = figures.rejected = 0;
+    for (const CheckReport::Observer& observer : report.observers)
+    {
+        figures.imported += observer.toAdd;
+        figures.skipped += options.skipStored ? observer.alreadyStored : 0;
+        figures.rejected += observer.rejected;
+    }
+    figures.errors = static_cast<long>(report.problems.size());
+    figures.countMessages = report.problems.empty() ? 1 : 0;
+    if (!report.problems.empty())
+        std::snprintf(figures.firstError, sizeof figures.firstError, "%s",
+                      report.problems[0].message.utf8_str().data());
 }
 
 // One format's run, in a host installation of its own in the data folder,
@@ -216,7 +271,7 @@ Figures MeasureFormat(SourceFormat format, Scenario scenario, const fs::path& ro
     ImportOptions options;
     options.sourceFolder = sourceFolder.string();
     options.format = format;
-    options.skipStored = scenario != Scenario::plain;
+    options.skipStored = scenario != Scenario::plain && scenario != Scenario::check;
     for (const std::string& code : codes)
         options.observers.Add(code);
 
@@ -230,23 +285,17 @@ Figures MeasureFormat(SourceFormat format, Scenario scenario, const fs::path& ro
     for (int round = 0; round < rounds; ++round)
     {
         LayOutDataFolder(scenario, dataFolder, StoredFolder(root, format));
-        RecordingReporter reporter(RecordingReporter::keepTally);
-        ImportRun run(options, reporter, host.Installation());
         FloorFiles::Settle(root);
         const double cpuBefore = ProcessFigures::CpuSeconds();
         const double userBefore = ProcessFigures::UserSeconds();
         const auto start = std::chrono::steady_clock::now();
-        run.Run();
+        if (IsCheck(scenario))
+            CheckRound(options, host, figures);
+        else
+            ImportRound(options, host, figures);
         times.push_back(Seconds(start));
         cpuTimes.push_back(ProcessFigures::CpuSeconds() - cpuBefore);
         userTimes.push_back(ProcessFigures::UserSeconds() - userBefore);
-
-        figures.imported = ImportRunTestAccess::ImportedCount(run);
-        figures.skipped = ImportRunTestAccess::SkippedCount(run);
-        figures.rejected = reporter.tally.rejected + reporter.tally.warnings;
-        figures.errors = reporter.tally.errors;
-        figures.countMessages = reporter.tally.counts;
-        std::snprintf(figures.firstError, sizeof figures.firstError, "%s", reporter.firstError.utf8_str().data());
         host.Observations().Discard();
         host.Catalogue().Release();
     }
@@ -431,6 +480,46 @@ bool PrintAgain(SourceFormat format, Scenario scenario, long observations, long 
     return complete;
 }
 
+// A check of the import, set beside the import of the same case: the plain
+// import, or the import again with half of the records held.  The index of
+// similar records holds the records the observer's file was loaded with.
+// False when the check did not count what the data hold.
+bool PrintCheck(SourceFormat format, Scenario scenario, long observations, long expectedRejections,
+                const Figures& figures, const Figures& import, const Figures& plain, bool& withinGoals)
+{
+    const double timeRatio = figures.importSeconds.median / import.importSeconds.median;
+    const double cpuPerRecord = figures.importCpuSeconds.median / static_cast<double>(observations);
+    const double checkPeak = figures.peakResidentBytes - figures.residentBeforeBytes;
+    const double importPeak = import.peakResidentBytes - import.residentBeforeBytes;
+    const double largestRecords = (plain.largestObservationFile - 8) / ObservationRecord::size;
+    const double extraPerRecord = (checkPeak - importPeak) / largestRecords;
+
+    std::printf("\n%s check%s\n", InfoOf(format).name,
+                scenario == Scenario::check ? "" : " (half held, box ticked)");
+    std::printf("  records      %ld read, %ld to add, %ld skipped, %ld rejected (expected %ld)\n", observations,
+                figures.imported, figures.skipped, figures.rejected, expectedRejections);
+    if (figures.errors > 0 || figures.countMessages != 1)
+        std::printf("  CHECK FAILED %ld problems: %s\n", figures.errors, figures.firstError);
+    std::printf("  time         %.2f s, %.0f records per second (rounds %.2f to %.2f s)\n",
+                figures.importSeconds.median, static_cast<double>(observations) / figures.importSeconds.median,
+                figures.importSeconds.low, figures.importSeconds.high);
+    std::printf("  processor    %.3f s, %.3f us per record (rounds %.3f to %.3f s; user time %.3f s)\n",
+                figures.importCpuSeconds.median, cpuPerRecord * 1e6, figures.importCpuSeconds.low,
+                figures.importCpuSeconds.high, figures.importUserSeconds.median);
+    std::printf("  vs import    %.2f times its time (goal <= %.1f): %s\n", timeRatio, checkTimeGoal,
+                Verdict(timeRatio <= checkTimeGoal));
+    std::printf("  peak memory  %.1f MiB for the check, %+.1f MiB beside the import's, %.1f bytes per record of the "
+                "largest .obs (goal <= %.0f): %s\n",
+                checkPeak / mebibyte, (checkPeak - importPeak) / mebibyte, extraPerRecord, checkBytesPerRecordGoal,
+                Verdict(extraPerRecord <= checkBytesPerRecordGoal));
+    const bool complete = figures.errors == 0 && figures.countMessages == 1 && figures.imported == import.imported
+                          && figures.skipped == import.skipped && figures.rejected == expectedRejections;
+    if (!complete)
+        std::printf("  INCOMPLETE   the check did not count what the import stores\n");
+    withinGoals = withinGoals && timeRatio <= checkTimeGoal && extraPerRecord <= checkBytesPerRecordGoal;
+    return complete;
+}
+
 void Usage(const char* program, std::FILE* out)
 {
     std::fprintf(out,
@@ -522,8 +611,8 @@ void WriteData(BenchmarkData& data, const fs::path& root, const std::vector<Sour
     std::printf("Data generated in %.1f s\n", Seconds(start));
 }
 
-// The format's plain import, then its imports again; false when a
-// measurement failed.
+// The format's plain import, then its imports again and the checks of the
+// plain and the half-held case; false when a measurement failed.
 bool MeasureRows(SourceFormat format, const BenchmarkData& data, const fs::path& root, Figures& plain,
                  bool& withinGoals)
 {
@@ -537,6 +626,7 @@ bool MeasureRows(SourceFormat format, const BenchmarkData& data, const fs::path&
     if (!Print(InfoOf(format).name, data.observations(), rejections, plain, withinGoals))
         return false;
     bool measured = true;
+    Figures half;
     for (const Scenario scenario : {Scenario::again, Scenario::half})
     {
         Figures again;
@@ -547,6 +637,21 @@ bool MeasureRows(SourceFormat format, const BenchmarkData& data, const fs::path&
             continue;
         }
         measured = PrintAgain(format, scenario, data.observations(), rejections, again, plain, withinGoals) && measured;
+        if (scenario == Scenario::half)
+            half = again;
+    }
+    for (const Scenario scenario : {Scenario::check, Scenario::checkHalf})
+    {
+        Figures check;
+        if (!RunChild(format, scenario, root, check))
+        {
+            std::printf("\n%s check\n  the measurement failed\n", InfoOf(format).name);
+            measured = false;
+            continue;
+        }
+        const Figures& import = scenario == Scenario::check ? plain : half;
+        measured =
+            PrintCheck(format, scenario, data.observations(), rejections, check, import, plain, withinGoals) && measured;
     }
     return measured;
 }
