@@ -1,9 +1,9 @@
 #include "ExpectFileChooser.h"
 
+#include "WizardDriver.h"
+
 #include <gtest/gtest.h>
-#include <wx/evtloop.h>
 #include <wx/stdpaths.h>
-#include <wx/timer.h>
 
 ExpectFileChooser::ExpectFileChooser(const wxString& title, const wxString& chosen)
     : title(title),
@@ -30,13 +30,7 @@ int ExpectFileChooser::OnInvoked(wxFileDialog* dialog) const
         dialog->Show();
         dialog->SetPath(chosen);
         for (int i = 0; i < 50 && dialog->GetPath() != chosen; ++i)
-        {
-            wxGUIEventLoop loop;
-            wxTimer stop;
-            stop.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
-            stop.StartOnce(100);
-            loop.Run();
-        }
+            WizardDriver::RunEventsFor(100);
         dialog->Hide();
     }
     EXPECT_EQ(dialog->GetPath().utf8_string(), chosen.utf8_string());

@@ -1,8 +1,13 @@
+#include "ExpectCheckDialog.h"
+#include "ExpectFileChooser.h"
 #include "ExpectMessage.h"
 #include "RecordingViewer.h"
 #include "SourceData.h"
 #include "WizardDriver.h"
+#include "support/FileBytes.h"
+#include "support/FixtureFolder.h"
 #include "support/TestHost.h"
+#include "support/TestPlatform.h"
 
 #include "app/HelpDisplay.h"
 #include "app/Startup.h"
@@ -10,11 +15,13 @@
 #include "wizard/ImportWizard.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <string>
@@ -135,6 +142,82 @@ TEST(GermanWizardTest, SkipBoxAndWhatItLeftOutAreTranslated)
             + wxString::Format(
                 German("%d observations were already in the observation files and were not imported again."), 1);
         wxTEST_DIALOG(WizardDriver::Press(wizard, wxID_FORWARD), ExpectMessage(count, "Message", wxICON_INFORMATION));
+    });
+    Startup(host.Installation(), help).Run(host.ProgramFolder());
+
+    EXPECT_TRUE(driver.Ran());
+    EXPECT_EQ(driver.Result(), wxID_OK);
+}
+
+// The Check button pressed with its German mnemonic, on the wizard as it
+// shows: the dialog, its buttons and the report's headers are German, the
+// report is saved in the system's code page, and Escape closes the dialog.
+TEST(GermanWizardTest, CheckIsPressedWithItsMnemonicAndSpeaksGerman)
+{
+    wxSetEnv("LC_ALL", "C");
+    TestHost host(TestHost::Options{"deutsch.lng", wxString()});
+    HelpDisplay help(host.Config());
+    ASSERT_TRUE(host.CopyBuiltProgramFile("deutsch.mo"));
+    host.WriteProgramFile("stars.db", "");
+    host.WriteSource("ABCCumulative.txt", "h\nh\n" + SourceData::PcobsLine("R CYG", "2451234.5", "10.2", "ABC"));
+    FixtureFolder saves;
+    const wxString savedTo = saves.File("check.txt");
+
+    WizardDriver driver([&](ImportWizard& wizard) {
+        WizardDriver::ForwardToImportPage(wizard, 1, host.SourceFolder());
+        wxWindow* page = wizard.GetCurrentPage();
+        wxButton* check = nullptr;
+        for (wxWindow* child : page->GetChildren())
+        {
+            wxButton* button = dynamic_cast<wxButton*>(child);
+            if (button && button->GetLabel() == German("&Check..."))
+                check = button;
+        }
+        ASSERT_NE(check, nullptr);
+        // A mnemonic that none of the page's and the wizard's other labels has.
+        EXPECT_EQ(German("&Check...").Mid(German("&Check...").Find('&') + 1, 1), "P");
+
+        bool shown = false;
+        wxString report;
+        const auto lookAtTheDialog = [&](CheckDialog& dialog) {
+            shown = true;
+            EXPECT_EQ(dialog.GetTitle(), German("Check of the import"));
+            report = ExpectCheckDialog::Report(dialog)->GetValue();
+            wxTEST_DIALOG(ExpectCheckDialog::Press(ExpectCheckDialog::Button(dialog, German("&Save..."))),
+                          ExpectFileChooser(German("Save the check of the import"), savedTo));
+            EXPECT_NE(ExpectCheckDialog::Button(dialog, German("&Close")), nullptr);
+            dialog.Show();
+            // The key as the dialog's window takes it, before any control.
+            wxKeyEvent escape(wxEVT_CHAR_HOOK);
+            escape.m_keyCode = WXK_ESCAPE;
+            escape.SetEventObject(&dialog);
+            dialog.GetEventHandler()->ProcessEvent(escape);
+            for (int i = 0; i < 20 && dialog.IsShown(); ++i)
+                WizardDriver::RunEventsFor(100);
+            EXPECT_FALSE(dialog.IsShown()) << "Escape closes the dialog";
+        };
+        wizard.Show();
+        wizard.Raise();
+        WizardDriver::Activate(*page->GetChildren().front());
+        wxTEST_DIALOG(
+            {
+                wxUIActionSimulator().Char('p', wxMOD_ALT);
+                for (int i = 0; i < 20 && !shown; ++i)
+                    WizardDriver::RunEventsFor(100);
+            },
+            ExpectCheckDialog(lookAtTheDialog));
+        EXPECT_TRUE(shown);
+        for (const char* header : {"Pelgath check", "Observer", "Already stored", "Observation file", "Total"})
+            EXPECT_NE(report.Find(German(header)), wxNOT_FOUND) << header;
+        wxString lines = report;
+        lines.Replace("\n", TestPlatform::LineEnd());
+        EXPECT_EQ(FileBytes(PathBytes(savedTo)), TestPlatform::TextFileBytes(lines));
+
+        wxTEST_DIALOG(WizardDriver::Press(wizard, wxID_FORWARD),
+                      ExpectMessage(wxString::Format(German("Import was successfull. Number of "
+                                                            "imported observations: %d"),
+                                                     1),
+                                    "Message", wxICON_INFORMATION));
     });
     Startup(host.Installation(), help).Run(host.ProgramFolder());
 

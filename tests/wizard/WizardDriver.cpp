@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/evtloop.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 WizardDriver::WizardDriver(Script script)
     : script(std::move(script))
@@ -40,6 +43,34 @@ void WizardDriver::ForwardToImportPage(wxWizard& wizard, int formatPosition, con
     Press(wizard, wxID_FORWARD);
     Press(wizard, wxID_FORWARD);
     ASSERT_EQ(PageNumber(wizard), 4);
+}
+
+void WizardDriver::RunEventsFor(int milliseconds)
+{
+    wxGUIEventLoop loop;
+    wxTimer stop;
+    // The toolkit ends the innermost loop: one that a dialog runs inside this
+    // one ends first.
+    stop.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (wxEventLoopBase::GetActive() == &loop)
+        {
+            stop.Stop();
+            loop.Exit();
+        }
+    });
+    stop.Start(milliseconds);
+    loop.Run();
+}
+
+void WizardDriver::Activate(wxWindow& window)
+{
+    // Where a window that has just been shown lies is known after a while.
+    RunEventsFor(300);
+    wxUIActionSimulator input;
+    input.MouseMove(window.GetScreenRect().GetPosition() + wxPoint(5, 5));
+    RunEventsFor(300);
+    input.MouseClick();
+    RunEventsFor(300);
 }
 
 int WizardDriver::PageNumber(wxWizard& wizard)

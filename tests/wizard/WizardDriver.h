@@ -6,6 +6,7 @@
 #include <functional>
 
 class ImportWizard;
+class wxWindow;
 class wxWizard;
 
 // Takes the place of the user for the one wizard that start-up runs: when the
@@ -34,6 +35,13 @@ public:
     // of the list, the folder typed in, the observers as the page selects
     // them.
     static void ForwardToImportPage(wxWizard& wizard, int formatPosition, const wxString& folder);
+    // Runs an event loop of its own for a while, as a modal loop would: keys
+    // reach a window's mnemonics only through a loop's handling of dialog
+    // messages, and GTK lays out and answers in its loop.
+    static void RunEventsFor(int milliseconds);
+    // Makes the window the active one, as a click on it does (no window
+    // manager here does it for a window that shows).
+    static void Activate(wxWindow& window);
 
 protected:
     int Enter(wxDialog* dialog) override;
