@@ -249,9 +249,10 @@ TEST_F(BadInputTest, ObserverCodesOfHighBytesOrPathCharacters)
     Import(SourceFormat::VALT_ESZ, std::vector<wxString>(codes.begin(), codes.end()));
 
     EXPECT_TRUE(reporter.errors.empty());
-    ASSERT_EQ(reporter.rejected.size(), 2u);
-    EXPECT_NE(reporter.rejected[0].text.find("'A/B'"), wxString::npos);
-    EXPECT_NE(reporter.rejected[1].text.find("'..\\'"), wxString::npos);
+    EXPECT_TRUE(reporter.rejected.empty());
+    ASSERT_EQ(reporter.warnings.size(), 2u);
+    EXPECT_NE(reporter.warnings[0].text.find("'A/B'"), wxString::npos);
+    EXPECT_NE(reporter.warnings[1].text.find("'..\\'"), wxString::npos);
     ASSERT_EQ(reporter.counts.size(), 1u);
     EXPECT_EQ(reporter.counts[0].text, "Import was successfull. Number of imported observations: 4");
     // Both files lie in the data folder.  The code's bytes become the name

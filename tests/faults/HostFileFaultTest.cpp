@@ -352,12 +352,14 @@ TEST_F(HostFileFaultTest, ConfigurationThatCannotBeWrittenKeepsTheImport)
     // in the program's words, that the observer is not in the host's list.
     EXPECT_TRUE(reporter.errors.empty());
     EXPECT_TRUE(frameworkLog.errors.empty());
-    ASSERT_EQ(reporter.rejected.size(), 1u);
-    EXPECT_EQ(reporter.rejected[0].text,
+    // A warning, shown whatever the user chose for rejections.
+    EXPECT_TRUE(reporter.rejected.empty());
+    ASSERT_EQ(reporter.warnings.size(), 1u);
+    EXPECT_EQ(reporter.warnings[0].text,
               WithReason("The observations are stored, but Pelora's list of observers cannot be saved. Add ABC to it "
                          "in Pelora.",
                          SystemReasons::denied));
-    EXPECT_EQ(reporter.rejected[0].caption, "Import PCObs data");
+    EXPECT_EQ(reporter.warnings[0].caption, "Import PCObs data");
     ASSERT_EQ(reporter.counts.size(), 1u);
     EXPECT_EQ(reporter.counts[0].text, "Import was successfull. Number of imported observations: 2");
     ASSERT_EQ(StoredRecords("ABC").size(), 3u);
@@ -384,8 +386,9 @@ TEST_F(HostFileFaultTest, ConfigurationThatCannotBeReadCleanlyIsNotRewrittenAndT
 
     EXPECT_TRUE(reporter.errors.empty());
     EXPECT_TRUE(frameworkLog.errors.empty());
-    ASSERT_EQ(reporter.rejected.size(), 1u);
-    EXPECT_EQ(reporter.rejected[0].text,
+    EXPECT_TRUE(reporter.rejected.empty());
+    ASSERT_EQ(reporter.warnings.size(), 1u);
+    EXPECT_EQ(reporter.warnings[0].text,
               "The observations are stored, but Pelora's list of observers cannot be saved. Add ABC to it in Pelora."
               "\n\nThe configuration of Pelora is not valid; \"Users\" was not saved.");
     ASSERT_EQ(reporter.counts.size(), 1u);

@@ -40,6 +40,7 @@ protected:
         EXPECT_EQ(reporter.errors[0].text, text) << reporter.errors[0].text;
         EXPECT_EQ(reporter.errors[0].caption, caption);
         EXPECT_TRUE(reporter.rejected.empty());
+        EXPECT_TRUE(reporter.warnings.empty());
         EXPECT_TRUE(reporter.counts.empty());
         EXPECT_TRUE(frameworkLog.errors.empty());
         EXPECT_EQ(FileBytes(DataFile("ABC.obs")), oldAbc);

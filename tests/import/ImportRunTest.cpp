@@ -100,11 +100,13 @@ TEST_F(ImportRunTest, CodeThatCannotNameAFileIsSkipped)
     Source("ABCCumulative.txt", PcobsFile("ABC", 1));
     RunImport(SourceFormat::PCObs, {unsafe[0], "ABC", unsafe[1], unsafe[2]});
 
-    ASSERT_EQ(reporter.rejected.size(), 3u);
-    EXPECT_NE(reporter.rejected[0].text.find("'A/B'"), wxString::npos);
-    EXPECT_NE(reporter.rejected[1].text.find("'..\\'"), wxString::npos);
-    EXPECT_NE(reporter.rejected[2].text.find("'A\\0B'"), wxString::npos);
-    EXPECT_EQ(reporter.rejected[0].caption, "Import PCObs data");
+    // Always shown: the user cannot hide them as rejected observations.
+    EXPECT_TRUE(reporter.rejected.empty());
+    ASSERT_EQ(reporter.warnings.size(), 3u);
+    EXPECT_NE(reporter.warnings[0].text.find("'A/B'"), wxString::npos);
+    EXPECT_NE(reporter.warnings[1].text.find("'..\\'"), wxString::npos);
+    EXPECT_NE(reporter.warnings[2].text.find("'A\\0B'"), wxString::npos);
+    EXPECT_EQ(reporter.warnings[0].caption, "Import PCObs data");
     EXPECT_TRUE(reporter.errors.empty());
     EXPECT_EQ(StoredRecords("ABC").size(), 1u);
     EXPECT_EQ(reporter.counts.at(0).text, "Import was successfull. Number of imported observations: 1");
@@ -151,8 +153,9 @@ TEST_F(ImportRunTest, DeviceNameIsSkippedAsACodeThatCannotNameAFile)
     Source("NULCumulative.txt", PcobsFile("NUL", 2));
     RunImport(SourceFormat::PCObs, {"ABC", "NUL"});
 
-    ASSERT_EQ(reporter.rejected.size(), 1u);
-    EXPECT_EQ(reporter.rejected[0].text, "The observer code 'NUL' cannot name an observation file. "
+    EXPECT_TRUE(reporter.rejected.empty());
+    ASSERT_EQ(reporter.warnings.size(), 1u);
+    EXPECT_EQ(reporter.warnings[0].text, "The observer code 'NUL' cannot name an observation file. "
                                          "Its observations are not imported.");
     EXPECT_TRUE(reporter.errors.empty());
     EXPECT_EQ(StoredRecords("ABC").size(), 1u);
@@ -210,6 +213,7 @@ TEST_F(ImportRunTest, StarDatabaseThatCannotBeReadEndsTheRunBeforeAnyObserver)
                              SystemReasons::folder));
         EXPECT_EQ(reporter.errors[0].caption, c.caption);
         EXPECT_TRUE(reporter.rejected.empty());
+        EXPECT_TRUE(reporter.warnings.empty());
         EXPECT_TRUE(reporter.counts.empty());
         EXPECT_EQ(FileBytes(DataFile("ABC.obs")), ObsFile({1}));
         EXPECT_FALSE(wxFileExists(DataFile("DEF.obs")));

@@ -65,13 +65,14 @@ TEST_F(ObserverFileNameRunTest, ValtEszCodesWithWindowsReservedCharactersAreList
     ASSERT_EQ(std::vector<wxString>(codes.begin(), codes.end()), (std::vector<wxString>{"A:B", "A?C", "A*C", "ABC"}));
     RunImport(SourceFormat::VALT_ESZ, std::vector<wxString>(codes.begin(), codes.end()));
 
-    ASSERT_EQ(reporter.rejected.size(), 3u);
+    EXPECT_TRUE(reporter.rejected.empty());
+    ASSERT_EQ(reporter.warnings.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i)
     {
-        EXPECT_EQ(reporter.rejected[i].text, "The observer code '" + codes[i]
+        EXPECT_EQ(reporter.warnings[i].text, "The observer code '" + codes[i]
                                                  + "' cannot name an observation file. Its observations are not "
                                                    "imported.");
-        EXPECT_EQ(reporter.rejected[i].caption, "Import VALT_ESZ data");
+        EXPECT_EQ(reporter.warnings[i].caption, "Import VALT_ESZ data");
     }
     EXPECT_TRUE(reporter.errors.empty());
     ASSERT_EQ(reporter.counts.size(), 1u);

@@ -33,7 +33,7 @@ void RecordingReporter::ReportWarning(const wxString& message, const wxString& c
 {
     ++tally.warnings;
     if (keeping == keepTexts)
-        rejected.push_back({message, caption});
+        warnings.push_back({message, caption});
 }
 
 void RecordingReporter::ReportCount(const wxString& message, const wxString& caption)

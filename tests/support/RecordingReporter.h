@@ -46,11 +46,14 @@ public:
     // The texts, kept only with keepTexts.
     std::vector<wxString> statuses;
     std::vector<Message> errors;
-    // The exclamation boxes, rejected observations and skipped observers, in
-    // the order they came.
+    // The rejected observations, which the user may hide, in the order they
+    // came.
     std::vector<Message> rejected;
     // Where the list of rejected observations took each rejection's line.
     std::vector<TextFilePlace> listings;
+    // What is always shown and the run goes past: skipped observers, a list
+    // of observers that cannot be saved.
+    std::vector<Message> warnings;
     std::vector<Message> counts;
 
     Tally tally;
