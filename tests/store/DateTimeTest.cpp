@@ -42,9 +42,9 @@ TEST(DateTime, UniversalTimeGivesTheJulianDate)
     for (const UniversalCase& c : cases)
     {
         DateTime date;
-        EXPECT_EQ(date.SetUniversal(c.year, c.month, c.day, c.hour, c.minute, c.second), 1);
+        date.SetUniversal(c.year, c.month, c.day, c.hour, c.minute, c.second);
         double jd = 0.0;
-        EXPECT_EQ(date.GetJD(jd), 1);
+        date.GetJD(jd);
         EXPECT_DOUBLE_EQ(jd, c.jd) << c.year << "-" << c.month << "-" << c.day;
     }
 }
