@@ -82,7 +82,6 @@ TEST_F(RecordFileTest, LoadCountsWholeRecordsIncludingTheHeaderBytes)
         table.SetDefaultVersion(2);
         LoadFile("table.obs", c.bytes);
         EXPECT_EQ(table.count(), c.count);
-        EXPECT_EQ(RecordFileTestAccess::Capacity(table), c.count);
         EXPECT_EQ(table.version(), c.version);
         EXPECT_FALSE(RecordFileTestAccess::Modified(table));
         for (int i = 0; i < static_cast<int>(c.records.size()); ++i)
@@ -98,9 +97,14 @@ TEST_F(RecordFileTest, MissingFileIsAnEmptyTableOfTheDefaultVersion)
     table.SetDefaultVersion(2);
     EXPECT_EQ(table.Load(), 0);
     EXPECT_EQ(table.count(), 0);
-    EXPECT_EQ(RecordFileTestAccess::Capacity(table), 0);
+    EXPECT_EQ(RecordAt(table, 0), "");
     EXPECT_EQ(table.version(), 2);
     EXPECT_FALSE(RecordFileTestAccess::Modified(table));
+    // Nothing of the table loaded before comes along into the new file.
+    RecordFileTestAccess::Append(table, Record('n').data());
+    ASSERT_EQ(table.Save(), 0);
+    EXPECT_EQ(folder.Read("missing.obs"), header + Record('n'));
+    EXPECT_EQ(folder.Read("old.obs"), header + Record('a'));
 }
 
 // Only "no such file" makes a new file: a path the system cannot look at
@@ -254,28 +258,37 @@ TEST_F(RecordFileTest, NewFileOfVersionTwoBeginsWithTheHeader)
     EXPECT_EQ(folder.Read("new.obs"), header + Record('n'));
 }
 
-TEST_F(RecordFileTest, RoomGrowsBySixteenRecordsFromWhatLoadGave)
+// A loaded table holds just the records it read: appends make room for
+// themselves, more than once here, and move none of the records before.
+TEST_F(RecordFileTest, AppendsAfterWhatLoadGaveKeepEveryRecord)
 {
+    std::vector<std::string> records;
     std::string five;
     for (char c = 'a'; c < 'f'; ++c)
-        five += Record(c);
-    LoadFile("five.obs", five);
-    EXPECT_EQ(RecordFileTestAccess::Capacity(table), 5);
-    std::vector<int> capacities;
-    for (int i = 0; i < 17; ++i)
     {
-        RecordFileTestAccess::Append(table, Record('x').data());
-        capacities.push_back(RecordFileTestAccess::Capacity(table));
+        records.push_back(Record(c));
+        five += records.back();
     }
-    EXPECT_EQ(capacities.front(), 21);
-    EXPECT_EQ(capacities[15], 21);
-    EXPECT_EQ(capacities[16], 37);
-    EXPECT_EQ(RecordAt(table, 4), Record('e'));
-    EXPECT_EQ(table.count(), 22);
+    LoadFile("five.obs", five);
+    std::string appended;
+    for (int i = 0; i < 40; ++i)
+    {
+        records.push_back(Record(static_cast<char>('A' + i)));
+        ASSERT_EQ(RecordFileTestAccess::Append(table, records.back().data()), 0);
+        appended += records.back();
+    }
+    ASSERT_EQ(table.count(), 45);
+    for (int i = 0; i < 45; ++i)
+        EXPECT_EQ(RecordAt(table, i), records[i]) << "record " << i;
+    EXPECT_EQ(RecordAt(table, 45), "");
+    ASSERT_EQ(table.Save(), 0);
+    EXPECT_EQ(folder.Read("five.obs"), five + appended);
 
-    RecordFile empty(120, 4, true);
-    RecordFileTestAccess::Append(empty, Record('x').data());
-    EXPECT_EQ(RecordFileTestAccess::Capacity(empty), 16);
+    // A table never loaded takes appends too.
+    RecordFile fresh(120, 4, true);
+    ASSERT_EQ(RecordFileTestAccess::Append(fresh, Record('x').data()), 0);
+    EXPECT_EQ(fresh.count(), 1);
+    EXPECT_EQ(RecordAt(fresh, 0), Record('x'));
 }
 
 TEST_F(RecordFileTest, SaveWritesOnlyAModifiedTableWithAPath)
@@ -298,7 +311,6 @@ TEST_F(RecordFileTest, CloseSavesAndEmptiesDiscardOnlyEmpties)
     EXPECT_EQ(table.Close(), 0);
     EXPECT_EQ(folder.Read("table.obs"), Record('a') + Record('b'));
     EXPECT_EQ(table.count(), 0);
-    EXPECT_EQ(RecordFileTestAccess::Capacity(table), 0);
     EXPECT_FALSE(RecordFileTestAccess::Modified(table));
 
     ASSERT_EQ(table.Load(), 0);
@@ -320,7 +332,6 @@ TEST_F(RecordFileTest, NextTableHoldsOnlyItsOwnRecords)
 
     LoadFile("small.obs", header + Record('e'));
     EXPECT_EQ(table.count(), 1);
-    EXPECT_EQ(RecordFileTestAccess::Capacity(table), 1);
     EXPECT_EQ(RecordAt(table, 0), Record('e'));
     EXPECT_EQ(table.Record(1), nullptr);
     RecordFileTestAccess::Append(table, Record('f').data());

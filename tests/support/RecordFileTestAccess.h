@@ -6,7 +6,7 @@
 #include <cstring>
 
 // What the tests see of a record file beyond what the program uses: a copy
-// appended whole, the table's room and whether it changed since it was read.
+// appended whole and whether it changed since it was read.
 class RecordFileTestAccess
 {
 public:
@@ -20,7 +20,6 @@ public:
         return 0;
     }
 
-    static int Capacity(const RecordFile& table) { return table.recordCapacity; }
     static bool Modified(const RecordFile& table) { return table.isModified; }
 };
 
