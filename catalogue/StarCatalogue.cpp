@@ -11,11 +11,21 @@ namespace
 {
 const int nameLength = sizeof(StarCatalogueEntry::name);
 
-// The name up to its NUL as a key; false for a name that fills its field
-// without one, which no lookup can match.
+// The name up to its NUL as a key: the key of its first 8 bytes, and of the
+// 4 after them where the first 8 hold no NUL.  False for a name that fills
+// its field without one, which no lookup can match.
 bool KeyOf(const char* name, StarName& key)
 {
-    return NulCutKey(std::string_view(name, sizeof key.bytes), key.bytes) < sizeof key.bytes;
+    static_assert(sizeof key.bytes == 12, "a name is one word and a half");
+    const std::string_view field(name, sizeof key.bytes);
+    const std::size_t nul = field.find('\0');
+    if (nul == std::string_view::npos)
+        return false;
+    const std::uint64_t first = NulCutKey(field.substr(0, 8));
+    const auto second = static_cast<std::uint32_t>(nul > 8 ? NulCutKey(field.substr(8)) : 0);
+    std::memcpy(key.bytes, &first, sizeof first);
+    std::memcpy(key.bytes + sizeof first, &second, sizeof second);
+    return true;
 }
 } // namespace
 

@@ -25,7 +25,7 @@ struct ValtEszObservation
     char fainterFlag() const { return bytes[10]; }
     std::string_view magnitudeText() const { return std::string_view(bytes + 11, 4); }
     // The magnitude text up to a NUL, as strtod reads it, as a key.
-    std::uint64_t magnitudeKey() const { return NulCutWord(magnitudeText()); }
+    std::uint64_t magnitudeKey() const { return NulCutKey(magnitudeText()); }
     std::string_view harvard() const { return std::string_view(bytes + 15, 8); }
     std::string_view initials() const { return std::string_view(bytes + 23, observerCodeWidth); }
     // The observer's code as VALT_ESZ compares it: the initials up to a NUL.
@@ -35,7 +35,7 @@ struct ValtEszObservation
         return field.substr(0, field.find('\0'));
     }
     // code() as a key.
-    std::uint64_t codeKey() const { return NulCutWord(initials()); }
+    std::uint64_t codeKey() const { return NulCutKey(initials()); }
 };
 
 #endif

@@ -21,7 +21,7 @@ constexpr std::size_t sparseCodes = 192;
 // can equal.
 std::uint64_t CodeKey(std::string_view code)
 {
-    return UpToNul(code).size() > observerCodeWidth ? noCode : NulCutWord(code);
+    return UpToNul(code).size() > observerCodeWidth ? noCode : NulCutKey(code);
 }
 } // namespace
 

@@ -39,7 +39,7 @@ public:
     // The 8 designation characters as VALT_ESZ compares them: the bytes up
     // to the first NUL, zeros after it, as one number; two designations are
     // equal exactly when their keys are.
-    static std::uint64_t DesignationKey(const char* harvard) { return NulCutWord(std::string_view(harvard, 8)); }
+    static std::uint64_t DesignationKey(const char* harvard) { return NulCutKey(std::string_view(harvard, 8)); }
 
     // The number of records that hold a whole designation, and each of them
     // in table order: the records FindByDesignation chooses from.

@@ -29,35 +29,8 @@ TEST(NulCutKey, KeysAreEqualExactlyWhenTheTextsAre)
     for (const std::string& a : fields)
         for (const std::string& b : fields)
         {
-            // A word key takes the field's first 8 bytes at most.
+            // A key takes the field's first 8 bytes at most.
             const bool same = CString(std::string_view(a).substr(0, 8)) == CString(std::string_view(b).substr(0, 8));
-            EXPECT_EQ(NulCutWord(a) == NulCutWord(b), same) << '"' << a << "\" and \"" << b << '"';
+            EXPECT_EQ(NulCutKey(a) == NulCutKey(b), same) << '"' << a << "\" and \"" << b << '"';
         }
-}
-
-TEST(NulCutKey, TheTextsLengthOrNoFit)
-{
-    struct Case
-    {
-        std::string field;
-        std::size_t length;
-        std::string key;
-    };
-    const Case cases[] = {
-        {""s, 0, "\0\0\0\0"s},
-        {"AB\0CD"s, 2, "AB\0\0"s},
-        {"ABCD"s, 4, "ABCD"s},
-        {"ABCD\0"s, 4, "ABCD"s},
-        {"ABCDE"s, 5, ""s},
-        {"\xFF\x80\x01\0\x01"s, 3, "\xFF\x80\x01\0"s},
-    };
-    for (const Case& c : cases)
-    {
-        char key[4];
-        EXPECT_EQ(NulCutKey(c.field, key), c.length) << c.field;
-        if (c.length <= sizeof key)
-        {
-            EXPECT_EQ(std::string(key, sizeof key), c.key) << c.field;
-        }
-    }
 }
