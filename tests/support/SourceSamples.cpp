@@ -2,7 +2,7 @@
 #include "support/SourceSamples.h"
 
 #include "store/ObservationRecord.h"
-#include "support/ImportFixture.h"
+#include "support/SourceLine.h"
 #include "support/ValtEszFixture.h"
 
 namespace SourceSamples
@@ -12,9 +12,10 @@ std::string PcobsFile(const std::string& code, int lines)
 {
     std::string file = "PCObs cumulative file\r\nstar       jd\r\n";
     for (int i = 1; i <= lines; ++i)
-        file += BuildLine(TextObservationLayout::pcobs,
-                          {code + "-" + std::to_string(i), "2451000.5", "9.8", " V", code, "", "t7", ""})
-                + "\r\n";
+    {
+        const std::string star = code + "-" + std::to_string(i);
+        file += SourceLine({{8, star}, {18, "2451000.5"}, {30, "9.8"}, {36, " V"}, {54, "t7"}, {62, code}}) + "\r\n";
+    }
     return file;
 }
 
@@ -22,9 +23,10 @@ std::string KsoloFile(const std::string& code, int lines)
 {
     std::string file;
     for (int i = 1; i <= lines; ++i)
-        file += BuildLine(TextObservationLayout::ksolo,
-                          {code + "-" + std::to_string(i), "2452000.125", "<11:", " V  A", code, "", "", ""})
-                + "\r\n";
+    {
+        const std::string star = code + "-" + std::to_string(i);
+        file += SourceLine({{13, star}, {30, "2452000.125"}, {45, "<11:"}, {51, " V  A"}, {60, code}}) + "\r\n";
+    }
     return file;
 }
 

@@ -1,33 +1,17 @@
 #include "SourceData.h"
 
-#include "import/lines/TextObservationLayout.h"
-#include "support/ImportFixture.h"
-
-namespace
-{
-std::string Line(const TextObservationLayout& layout, const std::string& star, const std::string& jd,
-                 const std::string& magnitude, const std::string& observer)
-{
-    LineFields fields;
-    fields.star = star;
-    fields.julianDate = jd;
-    fields.magnitude = magnitude;
-    fields.bandAndCodes = " V     ";
-    fields.observer = observer;
-    return BuildLine(layout, fields) + "\r\n";
-}
-} // namespace
+#include "support/SourceLine.h"
 
 std::string SourceData::PcobsLine(const std::string& star, const std::string& jd, const std::string& magnitude,
                                   const std::string& observer)
 {
-    return Line(TextObservationLayout::pcobs, star, jd, magnitude, observer);
+    return SourceLine({{8, star}, {18, jd}, {30, magnitude}, {36, " V     "}, {62, observer}}) + "\r\n";
 }
 
 std::string SourceData::KsoloLine(const std::string& star, const std::string& jd, const std::string& magnitude,
                                   const std::string& observer)
 {
-    return Line(TextObservationLayout::ksolo, star, jd, magnitude, observer);
+    return SourceLine({{13, star}, {30, jd}, {45, magnitude}, {51, " V     "}, {60, observer}}) + "\r\n";
 }
 
 std::string SourceData::CatalogueEntry(const std::string& name)
