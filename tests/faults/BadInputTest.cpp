@@ -4,6 +4,7 @@
 #include "store/ObservationFile.h"
 #include "support/ImportFixture.h"
 #include "support/ObservationFields.h"
+#include "support/SourceLine.h"
 #include "support/SourceSamples.h"
 #include "support/ValtEszFixture.h"
 #include "support/SystemReasons.h"
@@ -227,10 +228,13 @@ TEST_F(BadInputTest, LineOfSeveralMegabytes)
 
 TEST_F(BadInputTest, NulAndHighBytesInsideLinesStayBytes)
 {
-    std::string line = BuildLine(TextObservationLayout::pcobs, {std::string("R\0L\x8E\xFF", 5), "2451000.5", "9.8",
-                                                                " V", "ABC", "", "", std::string("a\0b\x80", 4)});
-    std::string otherCode =
-        BuildLine(TextObservationLayout::pcobs, {"X", "1", "1", "", std::string("A\0C", 3), "", "", ""});
+    const std::string line = SourceLine({{8, std::string("R\0L\x8E\xFF", 5)},
+                                         {18, "2451000.5"},
+                                         {30, "9.8"},
+                                         {36, " V"},
+                                         {62, "ABC"},
+                                         {67, std::string("a\0b\x80", 4)}});
+    const std::string otherCode = SourceLine({{8, "X"}, {18, "1"}, {30, "1"}, {62, std::string("A\0C", 3)}});
     Source("ABCCumulative.txt", "h\r\nh\r\n" + line + "\r\n" + otherCode + "\r\n" + line + "\r\n");
     const auto added = Import(SourceFormat::PCObs);
     ASSERT_EQ(added.size(), 2u);

@@ -1,6 +1,5 @@
 // Source lines and records written out byte for byte, as the old programs
-// wrote them, with the fields each must give: the other tests build their
-// input from the layouts under test, so a shifted column would pass them.
+// wrote them, with the fields each must give.
 
 #include "import/run/SourceFormat.h"
 #include "store/ObservationRecord.h"

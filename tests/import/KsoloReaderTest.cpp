@@ -4,6 +4,7 @@
 #include "store/ObservationFile.h"
 #include "support/ImportFixture.h"
 #include "support/ObservationFields.h"
+#include "support/SourceLine.h"
 #include "support/SystemReasons.h"
 #include "support/TestPlatform.h"
 
@@ -19,7 +20,7 @@ using SystemReasons::WithReason;
 
 std::string Line(const std::string& code, const std::string& star)
 {
-    return BuildLine(TextObservationLayout::ksolo, {star, "2452000.125", "<11:", " V  A", code, "", "", ""}) + "\r\n";
+    return SourceLine({{13, star}, {30, "2452000.125"}, {45, "<11:"}, {51, " V  A"}, {60, code}}) + "\r\n";
 }
 
 std::vector<std::string> Stars(const std::vector<ObservationFields>& records)

@@ -5,6 +5,7 @@
 #include "store/ObservationRecord.h"
 #include "support/ImportFixture.h"
 #include "support/ObservationFields.h"
+#include "support/SourceLine.h"
 
 #include <gtest/gtest.h>
 
@@ -119,10 +120,14 @@ protected:
 
 TEST_F(ConvertObservationLineTest, FillsEveryFieldFromItsKsoloColumn)
 {
-    const std::string line =
-        BuildLine(TextObservationLayout::ksolo,
-                  {"  R \xC8\xE9G\xFF  ", "2451234.5678", "< 11 :", " V  A B", "ABC", "comp 11 \x80x", "t7 \x9A",
-                   "remark \xE1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p"});
+    const std::string line = SourceLine({{13, "  R \xC8\xE9G\xFF  "},
+                                         {30, "2451234.5678"},
+                                         {45, "< 11 :"},
+                                         {51, " V  A B"},
+                                         {60, "ABC"},
+                                         {66, "comp 11 \x80x"},
+                                         {77, "t7 \x9A"},
+                                         {85, "remark \xE1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p"}});
     const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", dates);
     ASSERT_TRUE(record);
     EXPECT_EQ(FieldText(record->star), "  R \xC8\xE9G\xFF");
@@ -139,8 +144,9 @@ TEST_F(ConvertObservationLineTest, FillsEveryFieldFromItsKsoloColumn)
 
 TEST_F(ConvertObservationLineTest, ReadsThePcobsColumns)
 {
-    const std::string line = BuildLine(TextObservationLayout::pcobs,
-                                       {"SS CYG", "2450000.25", "12", " B  X", "XYZ", "eleven", "seven", "thirty-two"});
+    //                        0         1         2         3         4         5         6         7
+    //                        01234567890123456789012345678901234567890123456789012345678901234567890123456
+    const std::string line = "        SS CYG    2450000.25  12     B  X  eleven     seven   XYZ  thirty-two";
     const auto record = Convert(line, TextObservationLayout::pcobs, "XYZ", dates);
     ASSERT_TRUE(record);
     EXPECT_EQ(FieldText(record->star), "SS CYG");
@@ -155,7 +161,9 @@ TEST_F(ConvertObservationLineTest, ReadsThePcobsColumns)
 
 TEST_F(ConvertObservationLineTest, SkipsLinesOfOthers)
 {
-    const std::string ours = BuildLine(TextObservationLayout::ksolo, {"X", "1", "2", "", "ABC", "", "", ""});
+    //                        0         1         2         3         4         5         6
+    //                        012345678901234567890123456789012345678901234567890123456789012
+    const std::string ours = "             X                1              2              ABC";
     EXPECT_TRUE(Convert(ours, TextObservationLayout::ksolo, "ABC", dates));
     EXPECT_FALSE(Convert("", TextObservationLayout::ksolo, "ABC", dates));
     EXPECT_FALSE(Convert(ours, TextObservationLayout::ksolo, "abc", dates));
@@ -168,8 +176,9 @@ TEST_F(ConvertObservationLineTest, SkipsLinesOfOthers)
 
 TEST_F(ConvertObservationLineTest, ShortLineGivesWhatItHolds)
 {
-    const std::string full = BuildLine(TextObservationLayout::ksolo,
-                                       {"RR LYR", "2451000.5", "9.8", " V  K", "ABC", "ABCDEFGHIJK", "1234567", "x"});
+    //                        0         1         2         3         4         5         6         7         8
+    //                        01234567890123456789012345678901234567890123456789012345678901234567890123456789012345
+    const std::string full = "             RR LYR           2451000.5      9.8    V  K    ABC   ABCDEFGHIJK1234567 x";
     const std::string line = full.substr(0, 70);
     const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", dates);
     ASSERT_TRUE(record);
@@ -186,8 +195,10 @@ TEST_F(ConvertObservationLineTest, ShortLineGivesWhatItHolds)
 TEST_F(ConvertObservationLineTest, BoundsEveryField)
 {
     const std::string text32(32, 'r');
-    const std::string line =
-        BuildLine(TextObservationLayout::ksolo, {"ABCDEFGHIJ", "", "", "CODESXY", "ABC", "", "", text32});
+    //                        0         1         2         3         4         5         6         7         8
+    //                        0123456789012345678901234567890123456789012345678901234567890123456789012345678901234
+    const std::string head = "             ABCDEFGHIJ                            CODESXY  ABC                      ";
+    const std::string line = head + text32;
     const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", dates);
     ASSERT_TRUE(record);
     EXPECT_EQ(FieldText(record->star), "ABCDEFGHIJ");
@@ -200,7 +211,7 @@ TEST_F(ConvertObservationLineTest, BoundsEveryField)
 
 TEST_F(ConvertObservationLineTest, TakesBlanksAndTabsAsTheyStand)
 {
-    const std::string line = BuildLine(TextObservationLayout::ksolo, {"\tX   \t   ", "", "", "", "ABC", "", "", ""});
+    const std::string line = SourceLine({{13, "\tX   \t   "}, {60, "ABC"}});
     const auto record = Convert(line, TextObservationLayout::ksolo, "ABC", dates);
     ASSERT_TRUE(record);
     EXPECT_EQ(FieldText(record->star), "\tX   \t");
@@ -324,9 +335,11 @@ TEST_F(CommaLocaleTest, RunFindsTheCommaAndDatesStayTheSame)
     EXPECT_EQ(run.julianDates().foreignDecimal(), '.');
     ExpectDates(run.julianDates());
 
-    Source("ABCCumulative.txt",
-           "h1\nh2\n" + BuildLine(TextObservationLayout::pcobs, {"S", "2451234.5", "", "", "ABC", "", "", ""}) + "\n"
-               + BuildLine(TextObservationLayout::pcobs, {"S", "2451234,5", "", "", "ABC", "", "", ""}));
+    //                           0         1         2         3         4         5         6
+    //                           01234567890123456789012345678901234567890123456789012345678901234
+    Source("ABCCumulative.txt", "h1\nh2\n"
+                                "        S         2451234.5                                   ABC\n"
+                                "        S         2451234,5                                   ABC");
     RunImport(SourceFormat::PCObs, {"ABC"});
     const auto records = StoredRecords("ABC");
     ASSERT_EQ(records.size(), 2u);

@@ -2,6 +2,7 @@
 
 #include "import/run/SourceFormat.h"
 #include "support/ImportFixture.h"
+#include "support/SourceLine.h"
 #include "support/TestPlatform.h"
 #include "support/SystemReasons.h"
 
@@ -16,14 +17,17 @@ using SystemReasons::WithReason;
 
 std::string Line(const std::string& code, const std::string& star, const std::string& jd = "2451000.5")
 {
-    return BuildLine(TextObservationLayout::pcobs, {star, jd, "9,8", " V  K", code, "c11", "c7", "remark"});
+    return SourceLine(
+        {{8, star}, {18, jd}, {30, "9,8"}, {36, " V  K"}, {43, "c11"}, {54, "c7"}, {62, code}, {67, "remark"}});
 }
 
 std::string Header()
 {
     // Both header lines carry a code at column 62, as a real header can.
-    return BuildLine(TextObservationLayout::pcobs, {"Name", "JD", "Mag", "Band", "ABC", "", "", ""}) + "\r\n"
-           + BuildLine(TextObservationLayout::pcobs, {"----", "--", "---", "----", "ABC", "", "", ""}) + "\r\n";
+    //      0         1         2         3         4         5         6
+    //      012345678901234567890123456789012345678901234567890123456789012345
+    return "        Name      JD          Mag   Band                      ABC\r\n"
+           "        ----      --          ---   ----                      ABC\r\n";
 }
 
 using PcobsReaderTest = ImportFixture;
@@ -129,9 +133,9 @@ TEST_F(PcobsReaderTest, StarAndRemarkBytesArriveUnchanged)
 {
     const std::string star = "\x80\x9F \xE9\xFF";
     const std::string remark = "\xF5\xFB\xA0 \xDF\x81\x8D\x8F\x90\x9D";
-    Source("ABCCumulative.txt",
-           Header() + BuildLine(TextObservationLayout::pcobs, {star, "2451000.5", "9.8", "", "ABC", "", "", remark})
-               + "\r\n" + BuildLine(TextObservationLayout::pcobs, {"", "2451000.5", "9.8", "", "ABC", "", "", ""}));
+    const std::string named = SourceLine({{8, star}, {18, "2451000.5"}, {30, "9.8"}, {62, "ABC"}, {67, remark}});
+    const std::string unnamed = SourceLine({{18, "2451000.5"}, {30, "9.8"}, {62, "ABC"}});
+    Source("ABCCumulative.txt", Header() + named + "\r\n" + unnamed);
     RunImport(SourceFormat::PCObs, {"ABC"});
     const auto records = StoredRecords("ABC");
     ASSERT_EQ(records.size(), 2u);

@@ -1,9 +1,9 @@
 #include "import/run/ImportRun.h"
 
-#include "import/lines/TextObservationLayout.h"
 #include "store/ObservationFile.h"
 #include "store/ObservationRecord.h"
 #include "support/ImportFixture.h"
+#include "support/SourceLine.h"
 #include "support/SourceSamples.h"
 #include "support/TestPlatform.h"
 #include "support/ZoneFixture.h"
@@ -37,7 +37,7 @@ std::string CountText(int imported, int skipped)
 
 std::string PcobsLine(const std::string& star, const std::string& julianDate, const std::string& text32 = "")
 {
-    return BuildLine(TextObservationLayout::pcobs, {star, julianDate, "9.8", " V", "ABC", "", "", text32}) + "\r\n";
+    return SourceLine({{8, star}, {18, julianDate}, {30, "9.8"}, {36, " V"}, {62, "ABC"}, {67, text32}}) + "\r\n";
 }
 
 std::string PcobsSource(const std::vector<std::string>& lines)
