@@ -100,7 +100,7 @@ protected:
     unsigned resets() const { return tableResets; }
 
 private:
-    // The tests' view of the room and of whether the table changed.
+    // The tests' view of whether the table changed.
     friend class RecordFileTestAccess;
 
     const int bytesPerRecord;

@@ -4,6 +4,7 @@
 #include "import/run/ImportRun.h"
 #include "store/ObservationFile.h"
 #include "support/ImportFixture.h"
+#include "support/SourceLine.h"
 #include "support/SourceSamples.h"
 #include "support/SystemReasons.h"
 #include "support/ValtEszFixture.h"
@@ -25,7 +26,7 @@ const char* const formatNames[] = {"VALT_ESZ", "PCObs", "KSOLO"};
 std::string PcobsLine(const std::string& code, const std::string& star, const std::string& julianDate,
                       const std::string& magnitude)
 {
-    return BuildLine(TextObservationLayout::pcobs, {star, julianDate, magnitude, " V", code, "", "", ""}) + "\r\n";
+    return SourceLine({{8, star}, {18, julianDate}, {30, magnitude}, {36, " V"}, {62, code}}) + "\r\n";
 }
 
 class ImportCheckTest : public ImportFixture
@@ -68,8 +69,9 @@ protected:
         {
             Source("ABC1.raw", KsoloFile("ABC", 2));
             RunImport(format, {"ABC"});
-            const LineFields added{"NEW", "2452001.125", "9.9", " V  A", "ABC", "", "", ""};
-            Source("ABC2.raw", BuildLine(TextObservationLayout::ksolo, added) + "\r\n" + KsoloFile("XYZ", 1));
+            const std::string added =
+                SourceLine({{13, "NEW"}, {30, "2452001.125"}, {45, "9.9"}, {51, " V  A"}, {60, "ABC"}});
+            Source("ABC2.raw", added + "\r\n" + KsoloFile("XYZ", 1));
             Source("DEF.raw", KsoloFile("DEF", 1));
         }
         else

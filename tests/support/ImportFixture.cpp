@@ -5,32 +5,6 @@
 
 #include <cstring>
 
-namespace
-{
-void Place(std::string& line, std::size_t column, const std::string& text)
-{
-    if (text.empty())
-        return;
-    if (line.size() < column + text.size())
-        line.resize(column + text.size(), ' ');
-    line.replace(column, text.size(), text);
-}
-} // namespace
-
-std::string BuildLine(const TextObservationLayout& layout, const LineFields& fields)
-{
-    std::string line;
-    Place(line, layout.star.first, fields.star);
-    Place(line, layout.julianDate.first, fields.julianDate);
-    Place(line, layout.magnitude.first, fields.magnitude);
-    Place(line, layout.bandAndCodes.first, fields.bandAndCodes);
-    Place(line, layout.observer.first, fields.observer);
-    Place(line, layout.text11.first, fields.text11);
-    Place(line, layout.text7.first, fields.text7);
-    Place(line, layout.text32.first, fields.text32);
-    return line;
-}
-
 ImportFixture::ImportFixture()
     : root(host.Root()),
       sourceFolder(host.SourceFolder()),

@@ -2,7 +2,6 @@
 #define PELGATH_TESTS_SUPPORT_IMPORTFIXTURE_H
 
 #include "import/run/ImportOptions.h"
-#include "import/lines/TextObservationLayout.h"
 #include "store/ObservationRecord.h"
 #include "support/FileBytes.h"
 #include "support/ObservationFields.h"
@@ -15,21 +14,6 @@
 
 #include <string>
 #include <vector>
-
-// The fields of one source line, placed at the columns of a layout.
-struct LineFields
-{
-    std::string star;
-    std::string julianDate;
-    std::string magnitude;
-    std::string bandAndCodes;
-    std::string observer;
-    std::string text11;
-    std::string text7;
-    std::string text32;
-};
-
-std::string BuildLine(const TextObservationLayout& layout, const LineFields& fields);
 
 // The import log is a text file of the platform.
 const std::string lineEnd = TestPlatform::LineEnd();
