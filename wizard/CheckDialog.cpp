@@ -11,7 +11,6 @@
 #include <wx/sizer.h>
 #include <wx/stdpaths.h>
 #include <wx/textctrl.h>
-#include <wx/tokenzr.h>
 #include <wx/wxcrt.h>
 
 #include <algorithm>
@@ -33,12 +32,13 @@ CheckDialog::CheckDialog(wxWindow* parent, const wxString& report)
 {
     // Read-only but not disabled: the user selects and copies, and a screen
     // reader reads it line by line.  Unwrapped, so that the tab-separated
-    // columns stay on their lines.
+    // columns stay on their lines; rich where the system's plain box (on
+    // Windows) knows no tab stops but its own.
     wxTextCtrl* text = new wxTextCtrl(this, wxID_ANY, report, wxDefaultPosition, wxDefaultSize,
-                                      wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxHSCROLL);
-    // A fixed pitch lines the columns up at the tab stops.
-    text->SetFont(wxFontInfo(GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE));
-    text->SetMinSize(ReportSize(text));
+                                      wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxHSCROLL | wxTE_RICH2);
+    // The rich box starts in a font of its own.
+    text->SetFont(GetFont());
+    text->SetMinSize(ReportSize(text, AlignColumns(text)));
 
     wxButton* save = new wxButton(this, wxID_ANY, _("&Save..."));
     wxButton* close = new wxButton(this, wxID_ANY, _("&Close"));
@@ -59,21 +59,70 @@ CheckDialog::CheckDialog(wxWindow* parent, const wxString& report)
     close->SetFocus();
 }
 
-wxSize CheckDialog::ReportSize(wxTextCtrl* text) const
+int CheckDialog::AlignColumns(wxTextCtrl* text) const
 {
-    wxSize needed;
-    int lines = 0;
-    wxStringTokenizer tokens(report, "\n", wxTOKEN_RET_EMPTY);
-    while (tokens.HasMoreTokens())
+    // No escapes: a backslash is a Windows path's.
+    const wxArrayString lines = wxSplit(report, '\n', '\0');
+    // The text box counts a line's end as one position, as the string does.
+    std::vector<long> starts{0};
+    for (const wxString& line : lines)
+        starts.push_back(starts.back() + long(line.length()) + 1);
+    // Tab stops are given in tenths of a millimetre.
+    const double tenthsOfMillimetre = 254.0 / text->GetDPI().x;
+    int widest = 0;
+    std::size_t from = 0;
+    for (std::size_t to = 0; to <= lines.size(); ++to)
     {
-        // Tabs taken as the eight characters that a stop may be.
-        wxString line = tokens.GetNextToken();
-        line.Replace("\t", "        ");
-        needed.x = std::max(needed.x, text->GetTextExtent(line).x);
-        ++lines;
+        if (to < lines.size() && !lines[to].empty())
+            continue;
+        const std::vector<int> stops = ColumnStops(text, lines, from, to);
+        wxArrayInt tabs;
+        for (int stop : stops)
+            tabs.Add(int(stop * tenthsOfMillimetre + 0.5));
+        if (!tabs.empty())
+        {
+            wxTextAttr columns;
+            columns.SetTabs(tabs);
+            text->SetStyle(starts[from], starts[to] - 1, columns);
+        }
+        for (std::size_t i = from; i < to; ++i)
+        {
+            const wxArrayString fields = wxSplit(lines[i], '\t', '\0');
+            const std::size_t last = fields.size() - 1;
+            const int lastAt = last == 0 ? 0 : stops[last - 1];
+            widest = std::max(widest, lastAt + text->GetTextExtent(fields[last]).x);
+        }
+        from = to + 1;
     }
-    needed.y = lines * text->GetCharHeight();
+    return widest;
+}
+
+std::vector<int> CheckDialog::ColumnStops(wxTextCtrl* text, const wxArrayString& lines, std::size_t from,
+                                          std::size_t to)
+{
+    std::vector<int> widths;
+    for (std::size_t i = from; i < to; ++i)
+    {
+        const wxArrayString fields = wxSplit(lines[i], '\t', '\0');
+        // A line's last field ends no column.
+        for (std::size_t column = 0; column + 1 < fields.size(); ++column)
+        {
+            if (widths.size() <= column)
+                widths.push_back(0);
+            widths[column] = std::max(widths[column], text->GetTextExtent(fields[column]).x);
+        }
+    }
+    std::vector<int> stops;
+    const int gap = 2 * text->GetCharWidth();
+    for (int width : widths)
+        stops.push_back((stops.empty() ? 0 : stops.back()) + width + gap);
+    return stops;
+}
+
+wxSize CheckDialog::ReportSize(wxTextCtrl* text, int widestLine) const
+{
     // Room for the scroll bars and the box's frame.
+    wxSize needed(widestLine, int(report.Freq('\n') + 1) * text->GetCharHeight());
     needed += FromDIP(wxSize(40, 40));
 
     const int display = GetParent() ? wxDisplay::GetFromWindow(GetParent()) : wxNOT_FOUND;
