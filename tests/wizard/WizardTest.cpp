@@ -41,6 +41,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -459,6 +460,53 @@ TEST_F(WizardTest, ImportPageSummarisesTheOptionsAndRelabelsTheForwardButton)
         wxID_CANCEL);
     EXPECT_EQ(host.ReadData("DEF.obs"), "");
     EXPECT_EQ(host.Config().Read("Users", ""), "");
+}
+
+// A folder too long for the page: the summary's label keeps the whole text,
+// which is what a screen reader is told, and the line shows shortened in its
+// middle within the page instead of running past its edge.
+TEST_F(WizardTest, SummaryShowsALongFolderWithinThePageAndKeepsItsText)
+{
+    const std::string name = "Beobachtungen aus dem alten Programm, Archiv 2019";
+    host.Root().MakeFolder("source/" + name);
+    host.WriteSource(name + "/ABCCumulative.txt", "");
+    const wxString folder = host.SourceFolder() + "/" + name;
+    RunWizard(
+        host.Installation(), help,
+        [&](ImportWizard& wizard) {
+            ChooseFormat(wizard, SourceFormat::PCObs);
+            EnterFolder(wizard, folder);
+            Next(wizard);
+            ASSERT_EQ(Page(wizard), 4);
+            wizard.Show();
+            WizardDriver::RunEventsFor(300);
+            wxWindow* page = wizard.GetCurrentPage();
+            wxStaticText* summary = MessageTexts(page).at(0);
+            const wxString expected = "Observertions will be imported with the following options:\n\n"
+                                      "Format: PCObs 1.2-1.4\nFolder: "
+                                      + folder + "\nObservers: ABC";
+            EXPECT_EQ(summary->GetLabelText().utf8_string(), expected.utf8_string());
+            ASSERT_GT(summary->GetTextExtent("Folder: " + folder).x, page->GetClientSize().x);
+            EXPECT_LE(summary->GetRect().GetRight(), page->GetClientSize().x);
+
+            if (const std::optional<wxString> shown = ShownLabel::Text(*summary))
+            {
+                const wxArrayString lines = wxSplit(*shown, '\n', '\0');
+                ASSERT_EQ(lines.size(), 5u) << *shown;
+                for (const wxString& line : lines)
+                    EXPECT_LE(summary->GetTextExtent(line).x, summary->GetClientSize().x) << line;
+                EXPECT_TRUE(lines[3].StartsWith("Folder: " + folder.Left(3))) << lines[3];
+                EXPECT_TRUE(lines[3].EndsWith(name.substr(name.size() - 8))) << lines[3];
+                EXPECT_NE(lines[3].Find("..."), wxNOT_FOUND) << lines[3];
+                EXPECT_EQ(lines[4], "Observers: ABC");
+            }
+            if (const std::optional<wxString> read = ShownLabel::ScreenReaderName(*summary))
+            {
+                EXPECT_EQ(read->utf8_string(), expected.utf8_string());
+            }
+            WizardDriver::Press(wizard, wxID_CANCEL);
+        },
+        wxID_CANCEL);
 }
 
 TEST_F(WizardTest, ImportsPcobsDataThroughTheWizard)
