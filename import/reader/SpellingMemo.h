@@ -7,19 +7,16 @@
 #include <cstdint>
 
 // What a column's conversion gave for each spelling met so far, by a key
-// that is equal exactly when the spellings are.  Real archives spell a
-// column that repeats (a magnitude, a band) a few hundred ways, so nearly
-// every line finds its spelling converted already; a file that spells them
-// all differently is converted line by line past `limit` spellings, or when
-// there is no memory for more.
+// that is equal exactly when the spellings are: real archives spell a column
+// that repeats (a magnitude, a band) a few hundred ways, so nearly every line
+// finds its spelling converted already.  Past `limit` spellings, or without
+// memory for more, a spelling is converted each time.  Of(key, convert) must
+// equal convert(); ConversionEqualityTest's whole KSOLO and VALT_ESZ imports
+// hold every record to the plain conversions.
 template <class Value>
 class SpellingMemo
 {
 public:
-    // Room for every spelling it keeps, so that most of them find their
-    // value at the first place they look and the look-up's loop ends
-    // where the processor expects it to.  Without the memory, the index
-    // grows as it fills.
     SpellingMemo() { values.Reserve(limit); }
 
     template <class Convert>

@@ -1,7 +1,6 @@
 #include "import/valtesz/ValtEszObservationTable.h"
 
 #include "import/reader/ByteText.h"
-#include "import/valtesz/HugePages.h"
 #include "import/reader/ObserverCode.h"
 #include "import/valtesz/TextModeReader.h"
 #include "store/NulCutKey.h"
@@ -46,8 +45,6 @@ void ValtEszObservationTable::ReadRecords(TextModeReader& reader)
     const long long length = reader.Length();
     std::size_t capacity = length > valtEszDataOffset ? static_cast<std::size_t>(length - valtEszDataOffset) : 0;
     readRecords.reset(new char[capacity]);
-    // Each observer's pass reads its records scattered over the whole table.
-    AdviseHugePages(readRecords.get(), capacity);
     std::size_t got = 0;
     if (reader.Seek(valtEszDataOffset))
     {
