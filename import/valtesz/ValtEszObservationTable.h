@@ -3,7 +3,6 @@
 
 #include "import/valtesz/ValtEszObservation.h"
 #include "store/FlatIndex.h"
-#include "store/MemoryPrefetch.h"
 
 #include <wx/string.h>
 
@@ -67,23 +66,9 @@ bool ValtEszObservationTable::ForEachOf(std::string_view code, Visit visit) cons
     const CodeGroup* group = GroupOf(code);
     if (group == nullptr)
         return true;
-    // The records lie scattered over the table: each is fetched
-    // fetchDistance records before its turn.
-    constexpr std::size_t fetchDistance = 16;
-    const std::size_t size = group->size;
-    std::uint32_t ahead = group->first;
-    for (std::size_t step = 0; step < fetchDistance && step + 1 < size; ++step)
-        ahead = nextOfCode[ahead];
     std::uint32_t current = group->first;
-    for (std::size_t index = 0; index < size; ++index)
+    for (std::size_t index = 0; index < group->size; ++index)
     {
-        if (index + fetchDistance < size)
-        {
-            // A record lies across two cache lines one time in three.
-            PrefetchMemory(Observation(ahead).bytes);
-            PrefetchMemory(Observation(ahead).bytes + ValtEszObservation::size - 1);
-            ahead = nextOfCode[ahead];
-        }
         if (!visit(Observation(current)))
             return false;
         current = nextOfCode[current];

@@ -64,9 +64,8 @@ TEST(ValtEszObservationTable, RecordsAreThoseTextModeGives)
     }
 }
 
-// Each code's records come in file order, however they lie among the others
-// (codes of fewer records than are fetched ahead, and of more); a pass that
-// stops early stops at once.
+// Each code's records come in file order, however they lie among the others;
+// a pass that stops early stops at once.
 TEST(ValtEszObservationTable, EachCodeGetsItsOwnRecordsInFileOrder)
 {
     const char* const codes[] = {"AAA", "BBB", "CCC", "DDD"};
