@@ -21,9 +21,9 @@ namespace
 {
 // Around the text and between the buttons, as on the wizard's pages.
 constexpr int border = 7;
+// The name that the save offers, in the user's documents folder.
+const char* const defaultFileName = "Pelgath-check.txt";
 } // namespace
-
-const char* const CheckDialog::defaultFileName = "Pelgath-check.txt";
 
 CheckDialog::CheckDialog(wxWindow* parent, const wxString& report)
     : wxDialog(parent, wxID_ANY, _("Check of the import"), wxDefaultPosition, wxDefaultSize,
@@ -56,7 +56,8 @@ CheckDialog::CheckDialog(wxWindow* parent, const wxString& report)
     SetSizerAndFit(sizer);
     CentreOnParent();
     close->SetDefault();
-    close->SetFocus();
+    // Where a screen reader starts reading, and the keys scroll.
+    text->SetFocus();
 }
 
 int CheckDialog::AlignColumns(wxTextCtrl* text) const

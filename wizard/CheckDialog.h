@@ -17,9 +17,6 @@ class CheckDialog : public wxDialog
 public:
     CheckDialog(wxWindow* parent, const wxString& report);
 
-    // The name that the save offers, in the user's documents folder.
-    static const char* const defaultFileName;
-
 private:
     void OnSave(wxCommandEvent& event);
     // Writes the report as a text file of the system (CR LF and the code page
