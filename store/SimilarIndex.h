@@ -15,7 +15,7 @@ class RecordFile;
 // the user also keyed into the host by hand looks like.
 //
 // The stored records are grouped by star, each group in order of time: 4
-// bytes a record and a slot for each star.
+// bytes a record, and a slot of 12 bytes for each star.
 class SimilarIndex
 {
 public:
@@ -28,6 +28,17 @@ public:
     // nullptr when none does.
     const unsigned char* Find(const unsigned char* record) const;
 
+    // A star's name as it is compared, hashed to 32 bits, never 0, which
+    // marks an empty slot.  Names whose hashes meet share a group, and are
+    // told apart by their bytes.
+    struct StarKey
+    {
+        std::uint32_t bits;
+        static const StarKey none;
+
+        bool operator==(const StarKey& other) const { return bits == other.bits; }
+    };
+
 private:
     struct Group
     {
@@ -35,12 +46,21 @@ private:
         std::uint32_t size = 0;
     };
 
+    bool Group(const RecordFile& table, int count);
     void SortGroupsByTime();
+    double JulianDate(std::uint32_t number) const;
 
     const RecordFile* indexed = nullptr;
-    FlatIndex<std::uint64_t, Group> groups;
+    FlatIndex<StarKey, struct Group> groups;
     // The records' numbers, group after group.
     std::vector<std::uint32_t> order;
 };
+
+inline constexpr SimilarIndex::StarKey SimilarIndex::StarKey::none{0};
+
+inline std::uint64_t IndexHash(const SimilarIndex::StarKey& key)
+{
+    return key.bits;
+}
 
 #endif
