@@ -105,8 +105,8 @@ awk '
                 figure(own[1, n], "%.0f"), figure(own[2, n], "%.0f"), figure(floorRatio[1, n], "%.2f"),
                 figure(floorRatio[2, n], "%.2f"), ratio <= goal ? "met" : "MISSED"
         }
-        printf "  Goals: Windows at most %.1f times Linux (the verdict), own time at most 60 ns, ratio to the floor\n", goal
-        printf "  at most 1.5 (imports again have neither: they are set beside the plain import).\n"
+        printf "  Goals: Windows at most %.1f times Linux (the verdict), own time at most 120 ns, ratio to the floor\n", goal
+        printf "  at most 2.5 (imports again and checks have neither: they are set beside an import).\n"
     }' "$results/linux" "$results/windows"
 # As the benchmark itself: a run that failed fails, missed goals do not.
 [ ! -f "$results/failed" ]
