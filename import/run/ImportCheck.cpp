@@ -1,19 +1,17 @@
 #include "import/run/ImportCheck.h"
 
 #include "catalogue/StarCatalogue.h"
-#include "host/HostConfig.h"
 #include "import/reader/ByteText.h"
 #include "import/reader/ReaderInput.h"
 #include "import/reader/SourceReader.h"
 #include "import/source/ObserverFileName.h"
 #include "store/FileState.h"
 #include "store/ObservationFile.h"
+#include "store/ObservationRecord.h"
 #include "system/SystemErrorLog.h"
 
 #include <wx/intl.h>
 
-#include <climits>
-#include <cstring>
 #include <memory>
 
 namespace
@@ -102,10 +100,7 @@ bool ImportCheck::OpenFile(CheckReport::Observer& line)
         observations.Discard();
         return false;
     }
-    std::memset(blankRecord, 0, sizeof blankRecord);
-    ObservationRecord::PutPackedText(blankRecord, ObservationRecord::packedScope,
-                                     ToBytes(installation.config.Read("User/" + line.code + "/LastUsedScope", "n/e")));
-    nextId = observations.NextId();
+    newRecords.Begin(installation.config, line.code, observations.NextId());
     return true;
 }
 
@@ -117,10 +112,7 @@ unsigned char* ImportCheck::NewRecord()
         CannotRead(_("Memory allocation error"));
         return nullptr;
     }
-    std::memcpy(record, blankRecord, sizeof blankRecord);
-    lastId = nextId;
-    nextId = lastId == INT_MAX ? INT_MAX : lastId + 1;
-    ObservationRecord::SetPackedId(record, lastId);
+    newRecords.Start(record);
     ++Current().read;
     return record;
 }
@@ -138,7 +130,7 @@ bool ImportCheck::RecordFilled()
         else
         {
             observations.TakeBackLast();
-            nextId = lastId;
+            newRecords.TakeBack();
         }
         return true;
     case RepeatIndex::Outcome::newObservation:

@@ -6,8 +6,8 @@
 #include "import/run/CheckReport.h"
 #include "import/run/HostInstallation.h"
 #include "import/run/ImportOptions.h"
+#include "import/run/NewRecords.h"
 #include "import/run/SourceFormat.h"
-#include "store/ObservationRecord.h"
 #include "store/SimilarIndex.h"
 
 class SourceReader;
@@ -44,9 +44,7 @@ private:
     const HostInstallation installation;
     const SourceFormatInfo& format;
     const JulianDateReader dates;
-    unsigned char blankRecord[ObservationRecord::size] = {};
-    int lastId = 0;
-    int nextId = 1;
+    NewRecords newRecords;
     SimilarIndex similarRecords;
     CheckReport report;
 };

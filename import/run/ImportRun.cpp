@@ -2,7 +2,6 @@
 
 #include "catalogue/StarCatalogue.h"
 #include "host/HostConfig.h"
-#include "import/reader/ByteText.h"
 #include "import/run/ImportLog.h"
 #include "import/run/ImportReporter.h"
 #include "import/reader/ObserverCode.h"
@@ -11,13 +10,9 @@
 #include "import/reader/ReaderInput.h"
 #include "import/reader/SourceReader.h"
 #include "store/ObservationFile.h"
-#include "store/ObservationRecord.h"
 #include "system/SystemErrorLog.h"
 
 #include <wx/intl.h>
-
-#include <climits>
-#include <cstring>
 
 ImportRun::ImportRun(const ImportOptions& options, ImportReporter& reporter, const HostInstallation& host)
     : importOptions(options),
@@ -102,11 +97,8 @@ bool ImportRun::ObserverPass(const wxString& code, const std::function<bool()>& 
             Table::dropped);
         return false;
     }
-    std::memset(blankRecord, 0, sizeof blankRecord);
-    ObservationRecord::PutPackedText(blankRecord, ObservationRecord::packedScope,
-                                     ToBytes(installation.config.Read("User/" + code + "/LastUsedScope", "n/e")));
+    newRecords.Begin(installation.config, code, observations.NextId());
     const int countBefore = observations.count();
-    nextId = observations.NextId();
 
     if (!readSource() || !Save())
         return false;
@@ -145,13 +137,7 @@ unsigned char* ImportRun::NewRecord()
         End(_("Memory allocation error"), SystemError(), Table::dropped);
         return nullptr;
     }
-    std::memcpy(record, blankRecord, sizeof blankRecord);
-    // The file's NextId, counted here: the records are numbered in the order
-    // they are added, and only NewRecord and RecordFilled change the table
-    // during a pass.  The largest id has no higher number after it.
-    lastId = nextId;
-    nextId = lastId == INT_MAX ? INT_MAX : lastId + 1;
-    ObservationRecord::SetPackedId(record, lastId);
+    newRecords.Start(record);
     return record;
 }
 
@@ -165,8 +151,7 @@ bool ImportRun::RecordFilled()
         return true;
     case RepeatIndex::Outcome::repeated:
         observations.TakeBackLast();
-        // A record taken back gives its number to the next.
-        nextId = lastId;
+        newRecords.TakeBack();
         ++skippedCount;
         return true;
     case RepeatIndex::Outcome::unknown:

@@ -5,10 +5,10 @@
 #include "import/reader/RecordSink.h"
 #include "import/run/HostInstallation.h"
 #include "import/run/ImportOptions.h"
+#include "import/run/NewRecords.h"
 #include "import/run/RejectionList.h"
 #include "import/run/SourceFormat.h"
 #include "store/ObservationFile.h"
-#include "store/ObservationRecord.h"
 #include "system/SystemError.h"
 
 #include <functional>
@@ -87,9 +87,7 @@ private:
     const HostInstallation installation;
     ObservationFile& observations;
     const SourceFormatInfo& format;
-    // What every new record of the current observer starts as: zeros and
-    // the observer's scope.
-    unsigned char blankRecord[ObservationRecord::size] = {};
+    NewRecords newRecords;
     const JulianDateReader dates;
     // Opened at the first rejection, open to the end of the run.
     RejectionList rejections;
@@ -98,9 +96,6 @@ private:
     int importedCount = 0;
     // Observations left out because the files held them (skipStored).
     int skippedCount = 0;
-    // The number of the record added last, and of the next.
-    int lastId = 0;
-    int nextId = 1;
 };
 
 #endif
