@@ -16,9 +16,9 @@ bool AbsoluteFromEnvironment(const wxString& variable, wxString& path)
 }
 } // namespace
 
-// The base directory specification's folder for state that outlives a run,
-// such as logs: $XDG_STATE_HOME, which it wants ignored when it is not an
-// absolute path, or else ~/.local/state.
+// The freedesktop.org folder for state that outlives a run, such as logs:
+// $XDG_STATE_HOME, ignored when it is not an absolute path, or else
+// ~/.local/state.
 wxString UserFilesFolder::Path()
 {
     wxString base;

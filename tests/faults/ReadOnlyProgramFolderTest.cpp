@@ -123,7 +123,7 @@ void ReadOnlyProgramFolderTest::ExpectInTheUsersFolder(const std::vector<std::st
     const std::string log = FileBytes(UserFile("Pelgath.log"));
     EXPECT_EQ(LineCount(log), 1u);
     EXPECT_NE(log.find(" VALT_ESZ 1.05    ABC   " + ToStd(sourceFolder)), std::string::npos) << log;
-    // Made for the user alone, as the base directory specification asks.
+    // Made for the user alone, as freedesktop.org's base directories are.
     EXPECT_EQ(ModeOf(ToStd(host.UserFilesFolder())), 0700u);
     EXPECT_EQ(Names(ToStd(programFolder)), programNames);
 }

@@ -15,9 +15,9 @@ struct EnvironmentCase
     const char* folder;
 };
 
-// The base directory specification's rules: $XDG_STATE_HOME when it is an
+// The freedesktop.org base directories: $XDG_STATE_HOME when it is an
 // absolute path, else ~/.local/state; nothing without either.
-TEST(UserFilesFolderPosixTest, FollowsTheBaseDirectorySpecification)
+TEST(UserFilesFolderPosixTest, FollowsTheFreedesktopBaseDirectories)
 {
     const EnvironmentCase cases[] = {
         {"/state", "/home/u", "/state/pelgath"},
