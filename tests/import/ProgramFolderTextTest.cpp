@@ -3,6 +3,7 @@
 #include "import/run/TextFilePlace.h"
 #include "support/FileBytes.h"
 #include "support/ImportFixture.h"
+#include "support/SourceSamples.h"
 #include "support/ValtEszFixture.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +36,7 @@ class ProgramFolderTextTest : public ImportFixture
 protected:
     ProgramFolderTextTest()
     {
-        std::string entry(37, '\0');
-        entry.replace(0, 5, "R AND");
-        root.Write("program/stars.db", entry);
+        root.Write("program/stars.db", SourceSamples::StarsDb());
         Source("C_cszot.dbf", StarTable(Star("R", "AND", "0001+01")));
         Source("c_eszl.dbf", ObservationTable(Observation("51234.6", ' ', "12.0", "9999+99", "ABC")
                                               + Observation("51234.7", ' ', "12.1", "0001+01", "ABC")));
