@@ -89,6 +89,8 @@ public:
     // caller's message: the failure itself is not logged.  None when the
     // system gave none (no memory, a table too large to count).
     const SystemError& error() const { return lastError; }
+    // Whether the last Load found no file, so that the table is a new file's.
+    bool isNew() const { return loadedState && loadedState->kind() == FileState::Kind::absent; }
     // Whether the last Save failed because the file was no longer the one
     // loaded.
     bool changedSinceLoad() const { return writer.targetChanged(); }

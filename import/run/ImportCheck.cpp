@@ -5,7 +5,6 @@
 #include "import/reader/ReaderInput.h"
 #include "import/reader/SourceReader.h"
 #include "import/source/ObserverFileName.h"
-#include "store/FileState.h"
 #include "store/ObservationFile.h"
 #include "store/ObservationRecord.h"
 #include "system/SystemErrorLog.h"
@@ -92,7 +91,7 @@ bool ImportCheck::OpenFile(CheckReport::Observer& line)
         return false;
     }
     line.observationFile = observations.path();
-    if (FileState::OfPath(observations.path()).kind() != FileState::Kind::absent)
+    if (!observations.isNew())
         line.stored = observations.count();
     if (!similarRecords.Build(observations, observations.count()))
     {
