@@ -383,6 +383,19 @@ const char* Verdict(bool met)
     return met ? "met" : "MISSED";
 }
 
+// The run's time and processor time, in all and a record, with the lowest
+// and highest round.
+void PrintTimes(long observations, const Figures& figures)
+{
+    const double records = static_cast<double>(observations);
+    std::printf("  time         %.2f s, %.0f records per second (rounds %.2f to %.2f s)\n",
+                figures.importSeconds.median, records / figures.importSeconds.median, figures.importSeconds.low,
+                figures.importSeconds.high);
+    std::printf("  processor    %.3f s, %.3f us per record (rounds %.3f to %.3f s; user time %.3f s)\n",
+                figures.importCpuSeconds.median, figures.importCpuSeconds.median / records * 1e6,
+                figures.importCpuSeconds.low, figures.importCpuSeconds.high, figures.importUserSeconds.median);
+}
+
 // The run's time beside the floor's; false when a goal is missed.
 bool PrintAgainstFloor(long observations, const Figures& figures)
 {
@@ -406,8 +419,6 @@ bool PrintAgainstFloor(long observations, const Figures& figures)
 bool Print(const std::string& title, long observations, long expectedRejections, const Figures& figures,
            bool& withinGoals)
 {
-    const double recordsPerSecond = static_cast<double>(observations) / figures.importSeconds.median;
-    const double cpuPerRecord = figures.importCpuSeconds.median / static_cast<double>(observations);
     const double importPeak = figures.peakResidentBytes - figures.residentBeforeBytes;
     const double memoryGoal = memoryGoalFactor * figures.largestObservationFile + figures.sourceTableBytes;
 
@@ -416,11 +427,7 @@ bool Print(const std::string& title, long observations, long expectedRejections,
                 figures.rejected, expectedRejections);
     if (figures.errors > 0 || figures.countMessages != 1)
         std::printf("  RUN FAILED   %ld errors: %s\n", figures.errors, figures.firstError);
-    std::printf("  time         %.2f s, %.0f records per second (rounds %.2f to %.2f s)\n",
-                figures.importSeconds.median, recordsPerSecond, figures.importSeconds.low, figures.importSeconds.high);
-    std::printf("  processor    %.3f s, %.3f us per record (rounds %.3f to %.3f s; user time %.3f s)\n",
-                figures.importCpuSeconds.median, cpuPerRecord * 1e6, figures.importCpuSeconds.low,
-                figures.importCpuSeconds.high, figures.importUserSeconds.median);
+    PrintTimes(observations, figures);
     const bool timesMet = PrintAgainstFloor(observations, figures);
     std::printf("  peak memory  %.1f MiB for the run, %.1f MiB for the process "
                 "(goal < %.1f MiB = %.0f x %.1f MiB largest .obs + %.1f MiB source tables): %s\n",
@@ -442,7 +449,6 @@ bool PrintAgain(SourceFormat format, Scenario scenario, long observations, long 
                 const Figures& figures, const Figures& plain, bool& withinGoals)
 {
     const double timeRatio = figures.importSeconds.median / plain.importSeconds.median;
-    const double cpuPerRecord = figures.importCpuSeconds.median / static_cast<double>(observations);
     const double importPeak = figures.peakResidentBytes - figures.residentBeforeBytes;
     const double plainPeak = plain.peakResidentBytes - plain.residentBeforeBytes;
     // The files are imported one at a time: the largest one's records are
@@ -456,12 +462,7 @@ bool PrintAgain(SourceFormat format, Scenario scenario, long observations, long 
                 figures.imported, figures.skipped, figures.rejected, expectedRejections);
     if (figures.errors > 0 || figures.countMessages != 1)
         std::printf("  RUN FAILED   %ld errors: %s\n", figures.errors, figures.firstError);
-    std::printf("  time         %.2f s, %.0f records per second (rounds %.2f to %.2f s)\n",
-                figures.importSeconds.median, static_cast<double>(observations) / figures.importSeconds.median,
-                figures.importSeconds.low, figures.importSeconds.high);
-    std::printf("  processor    %.3f s, %.3f us per record (rounds %.3f to %.3f s; user time %.3f s)\n",
-                figures.importCpuSeconds.median, cpuPerRecord * 1e6, figures.importCpuSeconds.low,
-                figures.importCpuSeconds.high, figures.importUserSeconds.median);
+    PrintTimes(observations, figures);
     std::printf("  vs plain     %.2f times its time (goal <= %.1f with all held): %s\n", timeRatio, againTimeGoal,
                 scenario == Scenario::half ? "no goal" : Verdict(timeRatio <= againTimeGoal));
     std::printf("  peak memory  %.1f MiB for the run, %+.1f MiB beside the plain import's, %.1f bytes per record "
@@ -488,7 +489,6 @@ bool PrintCheck(SourceFormat format, Scenario scenario, long observations, long 
                 const Figures& figures, const Figures& import, const Figures& plain, bool& withinGoals)
 {
     const double timeRatio = figures.importSeconds.median / import.importSeconds.median;
-    const double cpuPerRecord = figures.importCpuSeconds.median / static_cast<double>(observations);
     const double checkPeak = figures.peakResidentBytes - figures.residentBeforeBytes;
     const double importPeak = import.peakResidentBytes - import.residentBeforeBytes;
     const double largestRecords = (plain.largestObservationFile - 8) / ObservationRecord::size;
@@ -500,12 +500,7 @@ bool PrintCheck(SourceFormat format, Scenario scenario, long observations, long 
                 figures.imported, figures.skipped, figures.rejected, expectedRejections);
     if (figures.errors > 0 || figures.countMessages != 1)
         std::printf("  CHECK FAILED %ld problems: %s\n", figures.errors, figures.firstError);
-    std::printf("  time         %.2f s, %.0f records per second (rounds %.2f to %.2f s)\n",
-                figures.importSeconds.median, static_cast<double>(observations) / figures.importSeconds.median,
-                figures.importSeconds.low, figures.importSeconds.high);
-    std::printf("  processor    %.3f s, %.3f us per record (rounds %.3f to %.3f s; user time %.3f s)\n",
-                figures.importCpuSeconds.median, cpuPerRecord * 1e6, figures.importCpuSeconds.low,
-                figures.importCpuSeconds.high, figures.importUserSeconds.median);
+    PrintTimes(observations, figures);
     std::printf("  vs import    %.2f times its time (goal <= %.1f): %s\n", timeRatio, checkTimeGoal,
                 Verdict(timeRatio <= checkTimeGoal));
     std::printf("  peak memory  %.1f MiB for the check, %+.1f MiB beside the import's, %.1f bytes per record of the "
