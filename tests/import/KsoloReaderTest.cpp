@@ -31,6 +31,22 @@ std::vector<std::string> Stars(const std::vector<ObservationFields>& records)
     return stars;
 }
 
+// Refused even to root: the kernel's write-only switches.
+const char* const refused = "/proc/sys/vm/drop_caches";
+
+// Why a source cannot be made that the import cannot open, by a link to
+// `refused`; empty when it can.
+std::string WhyNoRefusedFile()
+{
+    if (!TestPlatform::SymbolicLinks())
+        return "no file that an administrator cannot read to link to";
+    std::FILE* probe = std::fopen(refused, "rb");
+    if (probe == nullptr)
+        return std::string();
+    std::fclose(probe);
+    return std::string(refused) + " can be read here";
+}
+
 using KsoloReaderTest = ImportFixture;
 
 TEST_F(KsoloReaderTest, ReadsEveryRawFileOfTheUpperCasedCode)
@@ -80,15 +96,9 @@ TEST_F(KsoloReaderTest, EachObserverReadsOnlyItsOwnFiles)
 // Linux only: a file that even root cannot read is a kernel switch there.
 TEST_F(KsoloReaderTest, FileThatCannotBeOpenedEndsTheRun)
 {
-    if (!TestPlatform::SymbolicLinks())
-        GTEST_SKIP() << "no file that an administrator cannot read to link to";
-    // Refused even to root: the kernel's write-only switches.
-    const char* refused = "/proc/sys/vm/drop_caches";
-    if (std::FILE* probe = std::fopen(refused, "rb"))
-    {
-        std::fclose(probe);
-        GTEST_SKIP() << refused << " can be read here";
-    }
+    const std::string why = WhyNoRefusedFile();
+    if (!why.empty())
+        GTEST_SKIP() << why;
     Source("ABC1.raw", Line("ABC", "FIRST"));
     const std::string second = root.File("source/ABC2.raw");
     ASSERT_TRUE(TestPlatform::MakeSymbolicLink(refused, second));
@@ -116,14 +126,9 @@ TEST_F(KsoloReaderTest, FileThatCannotBeOpenedEndsTheRun)
 // last before the failure does not reach the file either.
 TEST_F(KsoloReaderTest, RecordsKeptForTheSaveAtExitAreSettledWithTheBoxTicked)
 {
-    if (!TestPlatform::SymbolicLinks())
-        GTEST_SKIP() << "no file that an administrator cannot read to link to";
-    const char* refused = "/proc/sys/vm/drop_caches";
-    if (std::FILE* probe = std::fopen(refused, "rb"))
-    {
-        std::fclose(probe);
-        GTEST_SKIP() << refused << " can be read here";
-    }
+    const std::string why = WhyNoRefusedFile();
+    if (!why.empty())
+        GTEST_SKIP() << why;
     Source("ABC1.raw", Line("ABC", "STORED"));
     RunImport(SourceFormat::KSOLO, {"ABC"});
     ASSERT_TRUE(reporter.errors.empty());
