@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -88,6 +89,23 @@ protected:
         reporter = RecordingReporter();
     }
 
+    // Runs `check` on the sources of LayOut for each format, with the box
+    // ticked and not.
+    void ForEachLayout(const std::function<void(SourceFormat format, bool skip)>& check)
+    {
+        for (const SourceFormat format : {SourceFormat::PCObs, SourceFormat::KSOLO, SourceFormat::VALT_ESZ})
+        {
+            for (const bool skip : {false, true})
+            {
+                SCOPED_TRACE(std::string(formatNames[static_cast<int>(format)]) + (skip ? ", box ticked" : ""));
+                host.RemoveFiles();
+                LayOut(format);
+                options.skipStored = skip;
+                check(format, skip);
+            }
+        }
+    }
+
     std::size_t StoredCount(const std::string& code) const { return StoredRecords(code).size(); }
 
     // The lines of the list of rejected observations without their time
@@ -115,59 +133,43 @@ protected:
 // now nor when the program ends.
 TEST_F(ImportCheckTest, WritesNothing)
 {
-    for (const SourceFormat format : {SourceFormat::PCObs, SourceFormat::KSOLO, SourceFormat::VALT_ESZ})
-    {
-        for (const bool skip : {false, true})
-        {
-            SCOPED_TRACE(std::string(formatNames[static_cast<int>(format)]) + (skip ? ", box ticked" : ""));
-            host.RemoveFiles();
-            LayOut(format);
-            options.skipStored = skip;
-            const auto before = Everything();
-            const CheckReport report = Check(format, {"ABC", "DEF", "GHI"});
-            EXPECT_EQ(report.observers.size(), 3u);
-            EXPECT_EQ(Everything(), before);
-            EXPECT_EQ(host.Observations().count(), 0);
-            host.Observations().Close();
-            EXPECT_EQ(Everything(), before);
-        }
-    }
+    ForEachLayout([&](SourceFormat format, bool) {
+        const auto before = Everything();
+        const CheckReport report = Check(format, {"ABC", "DEF", "GHI"});
+        EXPECT_EQ(report.observers.size(), 3u);
+        EXPECT_EQ(Everything(), before);
+        EXPECT_EQ(host.Observations().count(), 0);
+        host.Observations().Close();
+        EXPECT_EQ(Everything(), before);
+    });
 }
 
 // What the check says an import adds, each observer's import then adds, and
 // the rejections it lists are those the import lists.
 TEST_F(ImportCheckTest, ImportAddsWhatTheCheckSays)
 {
-    for (const SourceFormat format : {SourceFormat::PCObs, SourceFormat::KSOLO, SourceFormat::VALT_ESZ})
-    {
-        for (const bool skip : {false, true})
+    ForEachLayout([&](SourceFormat format, bool skip) {
+        const CheckReport report = Check(format, {"ABC", "DEF"});
+        ASSERT_EQ(report.observers.size(), 2u);
+        EXPECT_TRUE(report.problems.empty());
+        const std::size_t before[] = {StoredCount("ABC"), StoredCount("DEF")};
+
+        RunImport(format, {"ABC", "DEF"});
+
+        ASSERT_TRUE(reporter.errors.empty());
+        const std::size_t added[] = {StoredCount("ABC") - before[0], StoredCount("DEF") - before[1]};
+        for (int i = 0; i < 2; ++i)
         {
-            SCOPED_TRACE(std::string(formatNames[static_cast<int>(format)]) + (skip ? ", box ticked" : ""));
-            host.RemoveFiles();
-            LayOut(format);
-            options.skipStored = skip;
-            const CheckReport report = Check(format, {"ABC", "DEF"});
-            ASSERT_EQ(report.observers.size(), 2u);
-            EXPECT_TRUE(report.problems.empty());
-            const std::size_t before[] = {StoredCount("ABC"), StoredCount("DEF")};
-
-            RunImport(format, {"ABC", "DEF"});
-
-            ASSERT_TRUE(reporter.errors.empty());
-            const std::size_t added[] = {StoredCount("ABC") - before[0], StoredCount("DEF") - before[1]};
-            for (int i = 0; i < 2; ++i)
-            {
-                const CheckReport::Observer& line = report.observers[i];
-                EXPECT_EQ(static_cast<std::size_t>(line.toAdd), added[i]) << line.code;
-                EXPECT_EQ(line.toAdd, line.read - line.rejected - (skip ? line.alreadyStored : 0)) << line.code;
-            }
-            EXPECT_EQ(report.observers[0].alreadyStored, 2);
-            EXPECT_EQ(report.observers[0].stored, std::optional<int>(1 + (format != SourceFormat::VALT_ESZ)));
-            EXPECT_EQ(report.observers[1].stored, std::nullopt);
-            EXPECT_EQ(report.rejected, ListedRejections());
-            EXPECT_EQ(report.rejected.size(), format == SourceFormat::VALT_ESZ ? 1u : 0u);
+            const CheckReport::Observer& line = report.observers[i];
+            EXPECT_EQ(static_cast<std::size_t>(line.toAdd), added[i]) << line.code;
+            EXPECT_EQ(line.toAdd, line.read - line.rejected - (skip ? line.alreadyStored : 0)) << line.code;
         }
-    }
+        EXPECT_EQ(report.observers[0].alreadyStored, 2);
+        EXPECT_EQ(report.observers[0].stored, std::optional<int>(1 + (format != SourceFormat::VALT_ESZ)));
+        EXPECT_EQ(report.observers[1].stored, std::nullopt);
+        EXPECT_EQ(report.rejected, ListedRejections());
+        EXPECT_EQ(report.rejected.size(), format == SourceFormat::VALT_ESZ ? 1u : 0u);
+    });
 }
 
 // An observation keyed by hand into the host has the same star and time and
